@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Application.h"
+
+namespace riddle {
+
+// The game's application object: sets up the display and runs the first screen.
+class GameApp : public engine::Application {
+public:
+    GameApp();
+    ~GameApp() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+
+    // The view the game names when the host has installed none.
+    static constexpr const char* kViewName = "My Game";
+};
+
+}  // namespace riddle

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace riddle {
+
+class GameApp;
+
+// The application object the start hook made, or null before it ran.
+GameApp* startedApp();
+
+}  // namespace riddle

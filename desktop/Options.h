@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the command line asked for.
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path assets;
+    bool headless = false;
+    std::string script = "-";  // "-" reads standard input
+    bool draw = false;
+    std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
+    std::filesystem::path record;
+};
+
+// Parses argv; on a bad command line prints one line (or the help/version) and returns the
+// exit status in `exitStatus` with no options.
+std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus);
+
+// The data directory when none is given: $XDG_DATA_HOME/riddle, else ~/.local/share/riddle.
+std::filesystem::path defaultDataDir();
+// The asset root when none is given: the one installed beside the program, else the source tree's.
+std::filesystem::path defaultAssetDir();
+// The first file the game needs that `assets` lacks, or nothing when all are there.
+std::optional<std::string> missingAsset(const std::filesystem::path& assets);
+
+}  // namespace desktop

@@ -1,0 +1,129 @@
+#include "engine/Canvas.h"
+
+#include "engine/Image.h"
+#include "engine/SdlHandles.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace engine {
+namespace {
+
+Uint8 toByte(float fraction) { return Uint8(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f)); }
+
+// The box's corners in y-up order, each with the spot of the picture it shows: the
+// picture's row 0 is its top, so the box's bottom edge takes the picture's last row.
+struct Corner {
+    float x, y;  // fractions of the box
+    SDL_FPoint tex;
+};
+constexpr Corner kCorners[4] = {{0, 0, {0, 1}}, {1, 0, {1, 1}}, {1, 1, {1, 0}}, {0, 1, {0, 0}}};
+constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer, Size designSize) : renderer_(renderer), designSize_(designSize) {}
+
+Canvas::~Canvas() {
+    for (auto& [key, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
+}
+
+void Canvas::clear(Color3 color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
+                       float opacity) {
+    const Uint8 alpha = toByte(opacity);
+    if (!renderer_ || !image || !image->surface() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
+    SDL_Texture* texture = textureFor(image);
+    if (!texture) return;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
+        vertices[i] = {{p.x, designSize_.height - p.y}, {tint.r, tint.g, tint.b, alpha}, kCorners[i].tex};
+    }
+    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6) != 0) reportFailure("draw a picture");
+}
+
+void Canvas::fadeToBlack(float alpha) {
+    const Uint8 a = toByte(alpha);
+    if (!renderer_ || a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+SDL_Texture* Canvas::textureFor(const std::shared_ptr<const Image>& image) {
+    if (const auto it = textures_.find(image.get()); it != textures_.end()) {
+        // A freed picture's address may come back for another one, hence the weak check.
+        if (it->second.image.lock() == image && it->second.version == image->version()) return it->second.texture;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    pruneExpired();
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, image->surface()));
+    if (!texture) {
+        reportFailure("upload a picture");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_Texture* raw = texture.get();
+    textures_.emplace(image.get(), Uploaded{image, image->version(), texture.release()});
+    return raw;
+}
+
+void Canvas::pruneExpired() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!it->second.image.expired()) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+    }
+}
+
+void Canvas::reportFailure(const char* what) {
+    if (reportedFailure_) return;
+    reportedFailure_ = true;
+    std::cerr << "warning: cannot " << what << ": " << SDL_GetError() << '\n';
+}
+
+OffscreenCanvas::OffscreenCanvas(Size designSize)
+    : surface_(makeRgbaSurface(int(std::lround(designSize.width)), int(std::lround(designSize.height))).release()),
+      renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
+      canvas_(std::make_unique<Canvas>(renderer_, designSize)) {
+    if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
+}
+
+// The canvas's textures belong to the renderer, so they go first.
+OffscreenCanvas::~OffscreenCanvas() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* error) const {
+    const char* why = nullptr;
+    if (!surface_) why = "the canvas has no pixels";
+    else if (renderer_) SDL_RenderFlush(renderer_);
+    if (!why && IMG_SavePNG(surface_, file.c_str()) != 0) why = IMG_GetError();
+    if (why && error) *error = file.string() + ": " + why;
+    return !why;
+}
+
+Color3 OffscreenCanvas::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0};
+    if (renderer_) SDL_RenderFlush(renderer_);
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+}  // namespace engine

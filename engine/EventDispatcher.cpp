@@ -1,0 +1,113 @@
+#include "engine/EventDispatcher.h"
+
+#include "engine/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+EventDispatcher::EventDispatcher() {
+    drawOrder_.reserve(256);
+    claims_.reserve(8);
+}
+EventDispatcher::~EventDispatcher() = default;
+
+TouchListener* EventDispatcher::addListener(std::unique_ptr<TouchListener> listener, Node* node) {
+    TouchListener* raw = listener.get();
+    touchListeners_.push_back({std::move(listener), node});
+    return raw;
+}
+
+KeyListener* EventDispatcher::addListener(std::unique_ptr<KeyListener> listener, Node* node) {
+    KeyListener* raw = listener.get();
+    keyListeners_.push_back({std::move(listener), node});
+    return raw;
+}
+
+void EventDispatcher::removeListenersFor(const Node* node) {
+    for (TouchEntry& e : touchListeners_)
+        if (e.node == node) {
+            std::erase_if(claims_, [&](const Claim& c) { return c.listener == e.listener.get(); });
+            e.node = nullptr;
+        }
+    for (KeyEntry& e : keyListeners_)
+        if (e.node == node) e.node = nullptr;
+    compact();
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+    return std::size_t(std::count_if(touchListeners_.begin(), touchListeners_.end(), [](auto& e) { return e.node; }) +
+                       std::count_if(keyListeners_.begin(), keyListeners_.end(), [](auto& e) { return e.node; }));
+}
+
+void EventDispatcher::compact() {
+    // A listener being called may not be freed under it; dead entries wait for the walk to end.
+    if (dispatchDepth_ > 0) return;
+    std::erase_if(touchListeners_, [](const TouchEntry& e) { return !e.node; });
+    std::erase_if(keyListeners_, [](const KeyEntry& e) { return !e.node; });
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch, Node& root) {
+    ++dispatchDepth_;
+    if (phase == TouchPhase::Began)
+        touchBegan(touch, root);
+    else
+        touchFollowUp(phase, touch);
+    --dispatchDepth_;
+    compact();
+}
+
+namespace {
+void collectDrawOrder(const Node& node, std::vector<const Node*>& out) {
+    if (!node.isVisible()) return;
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->localZOrder() < 0; ++child) collectDrawOrder(**child, out);
+    out.push_back(&node);
+    for (; child != node.children().end(); ++child) collectDrawOrder(**child, out);
+}
+}  // namespace
+
+void EventDispatcher::touchBegan(const Touch& touch, Node& root) {
+    drawOrder_.clear();
+    collectDrawOrder(root, drawOrder_);
+    Event event(Event::Kind::Touch);
+    // Front to back: the node drawn last is asked first.
+    for (auto node = drawOrder_.rbegin(); node != drawOrder_.rend(); ++node) {
+        for (std::size_t i = 0; i < touchListeners_.size(); ++i) {
+            if (touchListeners_[i].node != *node || !(*node)->isRunning()) continue;
+            TouchListener* listener = touchListeners_[i].listener.get();
+            if (!listener->onTouchBegan || !listener->onTouchBegan(touch, &event)) continue;
+            claims_.push_back({touch.id(), listener});
+            if (listener->swallowTouches) return;
+        }
+    }
+}
+
+void EventDispatcher::touchFollowUp(TouchPhase phase, const Touch& touch) {
+    Event event(Event::Kind::Touch);
+    for (std::size_t i = 0; i < claims_.size(); ++i) {
+        if (claims_[i].touchId != touch.id()) continue;
+        TouchListener* listener = claims_[i].listener;
+        const auto& callback = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                               : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                            : listener->onTouchCancelled;
+        if (callback) callback(touch, &event);
+    }
+    if (phase != TouchPhase::Moved)
+        std::erase_if(claims_, [&](const Claim& c) { return c.touchId == touch.id(); });
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode code) {
+    ++dispatchDepth_;
+    Event event(Event::Kind::Keyboard);
+    const std::size_t count = keyListeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node* node = keyListeners_[i].node;
+        if (!node || !node->isRunning()) continue;
+        if (auto& callback = keyListeners_[i].listener->onKeyReleased) callback(code, &event);
+    }
+    --dispatchDepth_;
+    compact();
+}
+
+}  // namespace engine

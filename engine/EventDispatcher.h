@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Touch.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// A one-by-one touch listener: asked about each touch on its own, front to back.
+class TouchListener {
+public:
+    // Returns whether the listener claims the touch; only claimed touches are moved and ended.
+    std::function<bool(const Touch&, Event*)> onTouchBegan;
+    std::function<void(const Touch&, Event*)> onTouchMoved;
+    std::function<void(const Touch&, Event*)> onTouchEnded;
+    std::function<void(const Touch&, Event*)> onTouchCancelled;
+    // A claimed touch goes to no listener behind this one.
+    bool swallowTouches = false;
+};
+
+class KeyListener {
+public:
+    std::function<void(KeyCode, Event*)> onKeyReleased;
+};
+
+// Routes input to listeners bound to nodes; a listener hears events only while its node is
+// running and goes away with it.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Binds `listener` to `node` at the node's place in the draw order.
+    TouchListener* addListener(std::unique_ptr<TouchListener> listener, Node* node);
+    KeyListener* addListener(std::unique_ptr<KeyListener> listener, Node* node);
+    void removeListenersFor(const Node* node);
+
+    // Touches are asked in front-to-back draw order of the tree under `root`.
+    void dispatchTouch(TouchPhase phase, const Touch& touch, Node& root);
+    void dispatchKeyReleased(KeyCode code);
+
+    std::size_t listenerCount() const;
+
+private:
+    struct TouchEntry {
+        std::unique_ptr<TouchListener> listener;
+        Node* node;
+    };
+    struct KeyEntry {
+        std::unique_ptr<KeyListener> listener;
+        Node* node;
+    };
+    struct Claim {
+        int touchId;
+        TouchListener* listener;
+    };
+
+    void touchBegan(const Touch& touch, Node& root);
+    void touchFollowUp(TouchPhase phase, const Touch& touch);
+    void compact();
+
+    std::vector<TouchEntry> touchListeners_;
+    std::vector<KeyEntry> keyListeners_;
+    std::vector<Claim> claims_;
+    std::vector<const Node*> drawOrder_;  // scratch, reused between touches
+    int dispatchDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+enum class LogPriority { Verbose, Debug, Info, Warn, Error };
+
+std::string_view priorityName(LogPriority priority);
+
+// Where the host's log lines go.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void write(LogPriority priority, std::string_view tag, std::string_view text) = 0;
+};
+
+// Writes "D/tag: text" lines to standard error.
+class StderrLogSink final : public LogSink {
+public:
+    void write(LogPriority priority, std::string_view tag, std::string_view text) override;
+};
+
+// The log is the host's, process-wide: it exists before any engine does. Installs `sink`
+// (not owned; null restores standard error) and returns the one it replaces.
+LogSink* setHostLogSink(LogSink* sink);
+// Writes one line with priority and tag to the host's log.
+void hostLog(LogPriority priority, std::string_view tag, std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/Label.h"
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/SdlHandles.h"
+#include "engine/TrueTypeFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+// Straight-alpha "over": onto a clear pixel it copies the source exactly (so a white glyph
+// stays white at its edges), and overlapping glyphs still combine.
+void blendOver(Uint8* dst, const Uint8* src) {
+    const int sa = src[3];
+    if (sa == 0) return;
+    if (sa == 255 || dst[3] == 0) {
+        std::memcpy(dst, src, 4);
+        return;
+    }
+    const int da = dst[3] * (255 - sa) / 255;
+    const int outA = sa + da;
+    for (int c = 0; c < 3; ++c) dst[c] = Uint8((src[c] * sa + dst[c] * da + outA / 2) / outA);
+    dst[3] = Uint8(outA);
+}
+
+// Narrows a run of `len` pixels from `s` in the source to `d` in the target so both fit.
+bool clipRun(int& s, int& d, int& len, int sourceLimit, int targetLimit) {
+    if (s < 0) { d -= s; len += s; s = 0; }
+    if (d < 0) { s -= d; len += d; d = 0; }
+    len = std::min({len, sourceLimit - s, targetLimit - d});
+    return len > 0;
+}
+
+// Both surfaces are RGBA32 and never RLE-encoded, so their pixels are readable unlocked.
+void blit(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int dx, int dy) {
+    if (!clipRun(src.x, dx, src.w, from->w, to->w) || !clipRun(src.y, dy, src.h, from->h, to->h)) return;
+    for (int row = 0; row < src.h; ++row) {
+        const auto* s = static_cast<const Uint8*>(from->pixels) + (src.y + row) * from->pitch + src.x * 4;
+        auto* d = static_cast<Uint8*>(to->pixels) + (dy + row) * to->pitch + dx * 4;
+        for (int col = 0; col < src.w; ++col) blendOver(d + col * 4, s + col * 4);
+    }
+}
+
+float alignOffset(float box, float content, bool toStart, bool toEnd) {
+    if (toStart) return 0;
+    return toEnd ? box - content : (box - content) / 2;
+}
+
+SurfacePtr makeTarget(Size box) {
+    const int w = int(std::ceil(box.width)), h = int(std::ceil(box.height));
+    return w > 0 && h > 0 ? makeRgbaSurface(w, h) : nullptr;
+}
+
+std::shared_ptr<const Image> renderGlyphs(const BitmapFont& font, const TextLayout& layout, Size box,
+                                          TextVAlignment vAlign) {
+    SurfacePtr target = makeTarget(box);
+    if (!target) return nullptr;
+    const float dy = alignOffset(box.height, layout.size.height, vAlign == TextVAlignment::Top,
+                                 vAlign == TextVAlignment::Bottom);
+    const auto& pages = font.pages();
+    for (const TextLayout::Quad& q : layout.quads) {
+        const BitmapGlyph& g = *q.glyph;
+        if (g.page < 0 || std::size_t(g.page) >= pages.size() || !pages[std::size_t(g.page)]) continue;
+        blit(pages[std::size_t(g.page)]->surface(), {g.x, g.y, g.width, g.height}, target.get(),
+             int(std::lround(q.x)), int(std::lround(q.y + dy)));
+    }
+    return std::make_shared<const Image>(target.release());
+}
+
+// The one-line picture of a TrueType text, placed inside the label's box when they differ.
+std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size box, TextHAlignment hAlign,
+                                       TextVAlignment vAlign) {
+    if (!text || (float(text->width()) == box.width && float(text->height()) == box.height)) return text;
+    SurfacePtr target = makeTarget(box);
+    if (!target) return nullptr;
+    const float dx = alignOffset(box.width, float(text->width()), hAlign == TextHAlignment::Left,
+                                 hAlign == TextHAlignment::Right);
+    const float dy = alignOffset(box.height, float(text->height()), vAlign == TextVAlignment::Top,
+                                 vAlign == TextVAlignment::Bottom);
+    blit(text->surface(), {0, 0, text->width(), text->height()}, target.get(), int(std::lround(dx)),
+         int(std::lround(dy)));
+    return std::make_shared<const Image>(target.release());
+}
+
+}  // namespace
+
+Label::Label() = default;
+Label::~Label() = default;
+
+std::unique_ptr<Label> Label::createWithBMFont(std::string_view fontPath, std::string_view text,
+                                               TextHAlignment hAlign, float maxLineWidth) {
+    auto label = std::make_unique<Label>();
+    label->fontPath_ = fontPath;
+    label->bitmapFont_ = label->engine().resources().bitmapFont(fontPath);
+    label->text_ = text;
+    label->hAlign_ = hAlign;
+    label->dimensions_ = {maxLineWidth, 0};
+    label->relayout();
+    return label;
+}
+
+std::unique_ptr<Label> Label::createWithSystemFont(std::string_view text, std::string_view fontPath,
+                                                   float fontSize, Size dimensions, TextHAlignment hAlign,
+                                                   TextVAlignment vAlign) {
+    auto label = std::make_unique<Label>();
+    label->fontPath_ = fontPath;
+    label->ttFont_ = label->engine().resources().trueTypeFont(fontPath, int(std::lround(fontSize)));
+    label->text_ = text;
+    label->hAlign_ = hAlign;
+    label->vAlign_ = vAlign;
+    label->dimensions_ = dimensions;
+    label->relayout();
+    return label;
+}
+
+void Label::setString(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    if (Size{width, height} == dimensions_) return;
+    dimensions_ = {width, height};
+    relayout();
+}
+
+void Label::relayout() {
+    rendered_.reset();
+    layout_ = {};
+    Size size;
+    if (bitmapFont_) {
+        layout_ = layoutText(*bitmapFont_, text_, dimensions_.width, hAlign_);
+        size = layout_.size;
+    } else if (ttFont_) {
+        size = ttFont_->measure(text_);
+    } else {
+        setContentSize({});  // the cache has already said why the font is missing
+        return;
+    }
+    if (dimensions_.width > 0) size.width = dimensions_.width;
+    if (dimensions_.height > 0) size.height = dimensions_.height;
+    setContentSize(size);
+}
+
+std::shared_ptr<const Image> Label::renderedText() const {
+    if (rendered_) return rendered_;
+    if (bitmapFont_) rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
+    else if (ttFont_) rendered_ = placeText(ttFont_->render(text_), contentSize(), hAlign_, vAlign_);
+    return rendered_;
+}
+
+void Label::draw(Canvas& canvas, const Transform& world, float opacity) const {
+    if (const std::shared_ptr<const Image> picture = renderedText())
+        canvas.drawImage(picture, world, contentSize(), color(), opacity);
+}
+
+void Label::describe(nlohmann::json& out) const {
+    Node::describe(out);
+    out["text"] = text_;
+    const Color3 c = color();
+    out["color"] = nlohmann::json::array({c.r, c.g, c.b});
+    out["font"] = fontPath_;
+}
+
+}  // namespace engine

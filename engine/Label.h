@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/BitmapFont.h"
+#include "engine/Node.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Image;
+class TrueTypeFont;
+
+// Text in a bitmap font or a TrueType font. Its laid-out text is kept as one picture,
+// rebuilt only when the text, font or dimensions change, so a frame draws it as one quad.
+class Label : public Node {
+public:
+    // A label in the BMFont file `fontPath`; `maxLineWidth` 0 means no wrapping.
+    static std::unique_ptr<Label> createWithBMFont(std::string_view fontPath, std::string_view text,
+                                                   TextHAlignment hAlign = TextHAlignment::Left,
+                                                   float maxLineWidth = 0);
+    // A label in the TrueType file `fontPath` at `fontSize` pixels; zero `dimensions`
+    // size it to its text.
+    static std::unique_ptr<Label> createWithSystemFont(std::string_view text, std::string_view fontPath,
+                                                       float fontSize, Size dimensions = {},
+                                                       TextHAlignment hAlign = TextHAlignment::Left,
+                                                       TextVAlignment vAlign = TextVAlignment::Top);
+    Label();
+    ~Label() override;
+
+    void setString(std::string_view text);
+    const std::string& string() const { return text_; }
+    // Width wraps the text (0: none); height 0 lets the text decide.
+    void setDimensions(float width, float height);
+    Size dimensions() const { return dimensions_; }
+    TextHAlignment horizontalAlignment() const { return hAlign_; }
+
+    void draw(Canvas& canvas, const Transform& world, float opacity) const override;
+    std::string_view typeName() const override { return "Label"; }
+    void describe(nlohmann::json& out) const override;
+
+private:
+    void relayout();
+    std::shared_ptr<const Image> renderedText() const;
+
+    std::string text_;
+    std::string fontPath_;
+    std::shared_ptr<const BitmapFont> bitmapFont_;
+    std::shared_ptr<TrueTypeFont> ttFont_;
+    TextHAlignment hAlign_ = TextHAlignment::Left;
+    TextVAlignment vAlign_ = TextVAlignment::Top;
+    Size dimensions_;
+    TextLayout layout_;
+    mutable std::shared_ptr<const Image> rendered_;  // built on first draw after a change
+};
+
+}  // namespace engine

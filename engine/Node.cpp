@@ -1,0 +1,111 @@
+#include "engine/Node.h"
+
+#include "engine/Action.h"
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Node::Node() : engine_(&Engine::current()) {}
+
+Node::~Node() {
+    // Children go first, so that nothing below this node outlives its registrations.
+    children_.clear();
+    engine_->actions().removeAllFor(this);
+    engine_->scheduler().unscheduleAll(this);
+    engine_->events().removeListenersFor(this);
+}
+
+void Node::insertChild(std::unique_ptr<Node> child, int zOrder) {
+    Node* raw = child.get();
+    raw->parent_ = this;
+    raw->zOrder_ = zOrder;
+    auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
+                               [](int z, const std::unique_ptr<Node>& n) { return z < n->zOrder_; });
+    children_.insert(at, std::move(child));
+    if (running_) raw->onEnter();
+}
+
+Transform Node::nodeToParentTransform() const {
+    const float ax = anchor_.x * contentSize_.width;
+    const float ay = anchor_.y * contentSize_.height;
+    return {scaleX_, 0, 0, scaleY_, position_.x - ax * scaleX_, position_.y - ay * scaleY_};
+}
+
+Transform Node::nodeToWorldTransform() const {
+    Transform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverse().apply(worldPoint); }
+
+Rect Node::boundingBox() const { return transformRect(nodeToParentTransform(), {{0, 0}, contentSize_}); }
+
+void Node::runAction(std::unique_ptr<Action> action) { engine_->actions().add(std::move(action), this); }
+void Node::stopAllActions() { engine_->actions().removeAllFor(this); }
+std::size_t Node::numberOfRunningActions() const { return engine_->actions().countFor(this); }
+
+void Node::scheduleUpdate() { engine_->scheduler().scheduleUpdate(this); }
+void Node::unscheduleUpdate() { engine_->scheduler().unscheduleUpdate(this); }
+void Node::update(float) {}
+void Node::scheduleOnce(std::function<void(float)> callback, float delaySec) {
+    engine_->scheduler().scheduleOnce(this, std::move(callback), delaySec);
+}
+
+void Node::onEnter() {
+    running_ = true;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onEnter();
+}
+
+void Node::onExit() {
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->onExit();
+    running_ = false;
+}
+
+void Node::draw(Canvas&, const Transform&, float) const {}
+
+void Node::visit(Canvas& canvas, const Transform& parentWorld, float parentOpacity) const {
+    if (!visible_) return;
+    const Transform world = parentWorld * nodeToParentTransform();
+    const float opacity = parentOpacity * (opacity_ / 255.0f);
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->visit(canvas, world, opacity);
+    draw(canvas, world, opacity);
+    for (; child != children_.end(); ++child) (*child)->visit(canvas, world, opacity);
+}
+
+double dumpNumber(float value) {
+    // The shortest text that reads back as the same float, so 1.2f dumps as 1.2.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
+void Node::describe(nlohmann::json& out) const {
+    out["type"] = typeName();
+    out["x"] = dumpNumber(position_.x);
+    out["y"] = dumpNumber(position_.y);
+    out["scaleX"] = dumpNumber(scaleX_);
+    out["scaleY"] = dumpNumber(scaleY_);
+    out["z"] = zOrder_;
+    out["width"] = dumpNumber(contentSize_.width);
+    out["height"] = dumpNumber(contentSize_.height);
+    if (!visible_) out["visible"] = false;
+}
+
+nlohmann::json dumpNode(const Node& node) {
+    nlohmann::json out = nlohmann::json::object();
+    node.describe(out);
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& child : node.children()) children.push_back(dumpNode(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+#include <memory>
+
+namespace riddle {
+
+// A screen with no content that nothing opens; it holds the progress record.
+class GameScene : public engine::Layer {
+public:
+    ~GameScene() override;
+    bool init() override;
+    static std::unique_ptr<engine::Scene> createScene();
+    std::string_view screenName() const override { return "GameScene"; }
+
+    // The best level reached: levels 1 to bestlevel are unlocked. 1 when the game loads.
+    static int bestlevel;
+
+    // Reads "BestLevel" (1 when missing) into bestlevel and returns it. A stored value
+    // below 1 would lock every level for good, so it reads as 1; the store is not changed.
+    static int loadBestLevel();
+    // Raises the record to `number` + 1, stored and flushed at once, when `number` is at
+    // least the best level; otherwise changes and writes nothing.
+    static void recordLevelSolved(int number);
+};
+
+}  // namespace riddle

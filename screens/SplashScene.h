@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+namespace riddle {
+
+// The first screen: seven letters fly up into a row spelling LOADING, then after 2.5 s
+// the main menu fades in. It takes no input.
+class SplashScene : public engine::Layer {
+public:
+    static constexpr int kLetterCount = 7;
+
+    ~SplashScene() override;
+    bool init() override;
+    static std::unique_ptr<engine::Scene> createScene();
+
+    void GoToMainMenuScene(float dt);
+
+    std::string_view screenName() const override { return "SplashScene"; }
+
+    // The letter pictures, in the order they stand in the row.
+    static const std::array<std::string, kLetterCount> loadingarray;
+
+    // Where letter `i` starts and how far it moves, for a visible width `w`, from the
+    // position `current` a new sprite stands at.
+    static engine::Vec2 startPosition(int i, float w, engine::Vec2 current);
+    static engine::Vec2 moveOffset(int i, float w, engine::Vec2 current);
+
+private:
+    // Observers of children of this layer, valid while it lives.
+    std::array<engine::Sprite*, kLetterCount> letterSprites{};
+};
+
+}  // namespace riddle

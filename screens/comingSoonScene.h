@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
+#include <memory>
+
+namespace riddle {
+
+// The closing picture after the last level; the back key returns to the main menu.
+class comingSoonScene : public engine::Layer {
+public:
+    ~comingSoonScene() override;
+    bool init() override;
+    void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
+    static std::unique_ptr<engine::Scene> createScene();
+
+    std::string_view screenName() const override { return "comingSoonScene"; }
+};
+
+}  // namespace riddle

@@ -1,0 +1,172 @@
+#include "engine/ResourceCache.h"
+
+#include "engine/BitmapFont.h"
+#include "engine/Image.h"
+#include "engine/TrueTypeFont.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using engine::ResourceCache;
+using testsupport::FixtureAssets;
+
+// The colour of one pixel of a decoded picture.
+engine::Color3 pixelOf(const engine::Image& image, int x, int y) {
+    const SDL_Surface* s = image.surface();
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+std::size_t countLines(const std::string& text) { return std::size_t(std::count(text.begin(), text.end(), '\n')); }
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(ResourceCache, DecodesEachPictureOnceAndSharesIt) {
+    FixtureAssets fixture;
+    ResourceCache cache(fixture.root());
+    const auto first = cache.image("Image/play1.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.image("Image/play1.png"), first);
+    EXPECT_EQ(cache.image("Image/../Image/play1.png"), first);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+
+    EXPECT_EQ(first->width(), int(FixtureAssets::kPlay.width));
+    EXPECT_EQ(first->height(), int(FixtureAssets::kPlay.height));
+    EXPECT_EQ(first->surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(pixelOf(*first, 3, 5), (engine::Color3{200, 120, 40}));
+
+    const auto other = cache.image("Image/play2.png");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, first);
+    EXPECT_NE(other->version(), first->version());
+    EXPECT_EQ(cache.decodeCount(), 2u);
+}
+
+TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
+    FixtureAssets fixture;
+    writeFile(fixture.root() / "Image/broken.png", "this is not a picture");
+    ResourceCache cache(fixture.root());
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.image("Image/nothere.png"), nullptr);
+    EXPECT_EQ(cache.image("Image/nothere.png"), nullptr);
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(countLines(err), 2u) << err;
+    EXPECT_NE(err.find("warning: cannot load Image/nothere.png: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("warning: cannot load Image/broken.png: "), std::string::npos) << err;
+    EXPECT_EQ(cache.decodeCount(), 0u);
+}
+
+TEST(ResourceCache, DecodesJpegContent) {
+    FixtureAssets fixture;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(source, nullptr);
+    SDL_FillRect(source, nullptr, SDL_MapRGBA(source->format, 40, 160, 220, 255));
+    const std::string file = (fixture.root() / "Image/photo.jpg").string();
+    const int saved = IMG_SaveJPG(source, file.c_str(), 95);
+    SDL_FreeSurface(source);
+    ASSERT_EQ(saved, 0) << IMG_GetError();
+
+    ResourceCache cache(fixture.root());
+    const auto image = cache.image("Image/photo.jpg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 24);
+    EXPECT_EQ(image->height(), 16);
+    EXPECT_EQ(image->surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+    const engine::Color3 c = pixelOf(*image, 12, 8);
+    EXPECT_NEAR(c.r, 40, 6);
+    EXPECT_NEAR(c.g, 160, 6);
+    EXPECT_NEAR(c.b, 220, 6);
+}
+
+TEST(ResourceCache, LoadsABitmapFontWithItsPagesBesideIt) {
+    FixtureAssets fixture;
+    ResourceCache cache(fixture.root());
+    const auto font = cache.bitmapFont("Level1to20/text.fnt");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->lineHeight(), FixtureAssets::kLineHeight);
+    ASSERT_EQ(font->pages().size(), 1u);
+    ASSERT_NE(font->pages()[0], nullptr);
+    EXPECT_EQ(font->pages()[0], cache.image("Level1to20/text_0.png"));
+    EXPECT_EQ(cache.bitmapFont("Level1to20/text.fnt"), font);
+    EXPECT_EQ(cache.decodeCount(), 2u);  // the .fnt and its page
+}
+
+TEST(ResourceCache, WarnsAboutAMalformedOrIncompleteBitmapFont) {
+    FixtureAssets fixture;
+    writeFile(fixture.root() / "fonts/bad.fnt", "info face=\"x\"\nchars count=0\n");
+    writeFile(fixture.root() / "fonts/nopage.fnt", "common lineHeight=20\npage id=0 file=\"gone.png\"\n");
+    ResourceCache cache(fixture.root());
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.bitmapFont("fonts/bad.fnt"), nullptr);
+    EXPECT_EQ(cache.bitmapFont("fonts/missing.fnt"), nullptr);
+    const auto noPage = cache.bitmapFont("fonts/nopage.fnt");
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(err.find("warning: cannot load fonts/bad.fnt: no common line\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("warning: cannot load fonts/missing.fnt: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("warning: cannot load fonts/gone.png: no such file\n"), std::string::npos) << err;
+    EXPECT_EQ(countLines(err), 3u) << err;
+    // The text still lays out; only the picture of its glyphs is missing.
+    ASSERT_NE(noPage, nullptr);
+    ASSERT_EQ(noPage->pages().size(), 1u);
+    EXPECT_EQ(noPage->pages()[0], nullptr);
+}
+
+TEST(ResourceCache, KeepsOneTrueTypeFontPerFileAndSize) {
+    FixtureAssets fixture;
+    ResourceCache cache(fixture.root());
+    const auto small = cache.trueTypeFont("arial.ttf", 16);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(cache.trueTypeFont("arial.ttf", 16), small);
+    const auto large = cache.trueTypeFont("arial.ttf", 32);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, small);
+    EXPECT_EQ(cache.decodeCount(), 2u);
+    EXPECT_GT(large->measure("Riddle").width, small->measure("Riddle").width);
+}
+
+TEST(ResourceCache, WarnsAboutAMissingOrInvalidTrueTypeFont) {
+    FixtureAssets fixture;
+    writeFile(fixture.root() / "fake.ttf", "not a font at all");
+    ResourceCache cache(fixture.root());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.trueTypeFont("nofont.ttf", 20), nullptr);
+    EXPECT_EQ(cache.trueTypeFont("fake.ttf", 20), nullptr);
+    EXPECT_EQ(cache.trueTypeFont("fake.ttf", 20), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("warning: cannot load nofont.ttf: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("warning: cannot load fake.ttf: "), std::string::npos) << err;
+    EXPECT_EQ(countLines(err), 2u) << err;
+}
+
+TEST(ResourceCache, FontsOutliveTheCacheThatOpenedThem) {
+    FixtureAssets fixture;
+    std::shared_ptr<engine::TrueTypeFont> font;
+    {
+        ResourceCache cache(fixture.root());
+        font = cache.trueTypeFont("arial.ttf", 20);
+    }
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->measure("still here").width, 0);
+    const auto picture = font->render("still here");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->width(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "tests/support/FixtureAssets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace testsupport {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path makeTempDir(const char* prefix) {
+    static std::atomic<int> counter{0};
+    for (;;) {
+        fs::path p = fs::temp_directory_path() /
+                     (std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        if (fs::create_directories(p)) return p;
+    }
+}
+
+}  // namespace
+
+TempDir::TempDir() : path_(makeTempDir("riddle-test-")) {}
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+fs::path sourceDir() {
+    if (const char* dir = std::getenv("RIDDLE_SOURCE_DIR")) return dir;
+    return fs::current_path();
+}
+
+FixtureAssets::FixtureAssets() : root_(makeTempDir("riddle-assets-")) {
+    const engine::Size screen{800, 480};
+    for (const char* p : {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
+                          "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"})
+        writeImage(p, screen, {30, 40, 60});
+    for (const char* p : {"Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png", "Image/N.png",
+                          "Image/G.png"})
+        writeImage(p, kLetter);
+    writeImage("Image/play1.png", kPlay);
+    writeImage("Image/play2.png", kPlay, {120, 60, 20});
+    writeImage("Image/more.png", kSmallButton);
+    writeImage("Image/ppBtn.png", kSmallButton);
+    writeImage("Image/locked.png", kCell, {90, 90, 90});
+    writeImage("Image/unlocked.png", kCell, {40, 160, 60});
+    writeImage("Level1to20/board.png", kBoard, {120, 80, 40});
+    writeImage("Level1to20/image6.png", kWheel, {230, 230, 230});
+    for (const char* p : {"Level1to20/left1.png", "Level1to20/right1.png", "Level1to20/left2.png",
+                          "Level1to20/right2.png", "Level1to20/left3.png", "Level1to20/right3.png"})
+        writeImage(p, kPanel, {100, 60, 30});
+    writeBitmapFont("Level1to20/text.fnt");
+    writeBitmapFont("fonts/lvlpgfont-export.fnt");
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", root_ / "arial.ttf");
+}
+
+FixtureAssets::~FixtureAssets() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engine::Color3 color) {
+    const fs::path file = root_ / relPath;
+    fs::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) throw std::runtime_error(SDL_GetError());
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, 255));
+    // A JPEG path still gets PNG bytes: the decoder goes by content, and the tests need no JPEG writer.
+    const int rc = IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+void FixtureAssets::writeBitmapFont(std::string_view relPath) {
+    const fs::path file = root_ / relPath;
+    const std::string page = file.stem().string() + "_0.png";
+    constexpr int kColumns = 16;
+    writeImage((fs::path(relPath).parent_path() / page).string(),
+               {float(kColumns * kGlyphAdvance), float(6 * kLineHeight)}, {255, 255, 255});
+    std::ofstream out(file);
+    out << "info face=\"Fixture\" size=" << kLineHeight << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
+        << "smooth=1 aa=1 padding=0,0,0,0 spacing=1,1 outline=0\n";
+    out << "common lineHeight=" << kLineHeight << " base=16 scaleW=" << kColumns * kGlyphAdvance
+        << " scaleH=" << 6 * kLineHeight << " pages=1 packed=0\n";
+    out << "page id=0 file=\"" << page << "\"\n";
+    out << "chars count=95\n";
+    for (int c = 32; c < 127; ++c) {
+        const int i = c - 32;
+        out << "char id=" << c << " x=" << (i % kColumns) * kGlyphAdvance << " y=" << (i / kColumns) * kLineHeight
+            << " width=" << (c == ' ' ? 0 : kGlyphWidth) << " height=" << (c == ' ' ? 0 : 16)
+            << " xoffset=0 yoffset=2 xadvance=" << kGlyphAdvance << " page=0 chnl=15\n";
+    }
+    out << "kernings count=0\n";
+}
+
+void FixtureAssets::remove(std::string_view relPath) { fs::remove(root_ / relPath); }
+
+}  // namespace testsupport
