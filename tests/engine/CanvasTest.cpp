@@ -1,0 +1,187 @@
+#include "engine/Canvas.h"
+
+#include "engine/Image.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Color3;
+using engine::OffscreenCanvas;
+using engine::Transform;
+
+constexpr Color3 kBlack{0, 0, 0};
+constexpr Color3 kRed{255, 0, 0};
+constexpr Color3 kBlue{0, 0, 255};
+
+// A picture whose top `topRows` rows are `top` and the rest `bottom`, as a sprite would hold it.
+std::shared_ptr<const engine::Image> makePicture(int w, int h, Color3 top, Color3 bottom, int topRows) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, bottom.r, bottom.g, bottom.b, 255));
+    const SDL_Rect upper{0, 0, w, topRows};
+    SDL_FillRect(s, &upper, SDL_MapRGBA(s->format, top.r, top.g, top.b, 255));
+    return std::make_shared<const engine::Image>(s);
+}
+
+std::shared_ptr<const engine::Image> plainPicture(int w, int h, Color3 c) { return makePicture(w, h, c, c, 0); }
+
+Transform translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+
+struct Probe {
+    int x, y;  // screen pixels, y down
+    Color3 expected;
+};
+
+void expectPixels(const OffscreenCanvas& canvas, std::initializer_list<Probe> probes) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << "pixel (" << p.x << ", " << p.y << ")");
+        EXPECT_EQ(canvas.pixel(p.x, p.y), p.expected);
+    }
+}
+
+void expectNear(Color3 actual, Color3 expected, int tolerance) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST(Canvas, DrawsAPictureUprightAtItsPositionInYUpSpace) {
+    OffscreenCanvas off({100, 80});
+    off.canvas().clear(kBlack);
+    // 20 x 10, red on top: its box runs x 30..50 and y 20..30 up, so screen rows 50..60.
+    off.canvas().drawImage(makePicture(20, 10, kRed, kBlue, 5), translate(30, 20), {20, 10}, engine::kWhite, 1);
+    expectPixels(off, {
+                          {30, 50, kRed},   // top-left of the picture
+                          {49, 54, kRed},
+                          {30, 55, kBlue},  // the lower half stays below
+                          {49, 59, kBlue},  // bottom-right
+                          {35, 49, kBlack}, // just above
+                          {35, 60, kBlack}, // just below
+                          {29, 55, kBlack}, // just left
+                          {50, 55, kBlack}, // just right
+                      });
+}
+
+TEST(Canvas, StretchesThePictureOverTheTransformedBox) {
+    OffscreenCanvas off({100, 80});
+    off.canvas().clear(kBlack);
+    // Scaled 2 x 3 from (10, 5): x 10..50, y 5..35 up, so screen rows 45..75.
+    const Transform world{2, 0, 0, 3, 10, 5};
+    off.canvas().drawImage(makePicture(20, 10, kRed, kBlue, 5), world, {20, 10}, engine::kWhite, 1);
+    expectPixels(off, {
+                          {11, 46, kRed},
+                          {48, 58, kRed},
+                          {11, 61, kBlue},
+                          {48, 74, kBlue},
+                          {30, 43, kBlack},
+                          {30, 76, kBlack},
+                          {8, 60, kBlack},
+                          {52, 60, kBlack},
+                      });
+}
+
+TEST(Canvas, TintsAndFadesThePicture) {
+    struct Case {
+        const char* name;
+        Color3 tint;
+        float opacity;
+        Color3 expected;
+    };
+    const Case cases[] = {
+        {"white keeps the picture", engine::kWhite, 1, {255, 255, 255}},
+        {"tint multiplies", {200, 100, 50}, 1, {200, 100, 50}},
+        {"half opacity over black", engine::kWhite, 0.5f, {128, 128, 128}},
+        {"tint and opacity together", {200, 0, 100}, 0.5f, {100, 0, 50}},
+        {"zero opacity draws nothing", engine::kWhite, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenCanvas off({40, 40});
+        off.canvas().clear(kBlack);
+        off.canvas().drawImage(plainPicture(8, 8, engine::kWhite), translate(10, 10), {20, 20}, c.tint, c.opacity);
+        expectNear(off.pixel(20, 20), c.expected, 3);
+        EXPECT_EQ(off.pixel(5, 5), kBlack);
+    }
+}
+
+TEST(Canvas, FadesTheWholeTargetToBlack) {
+    struct Case {
+        float alpha;
+        int expected;
+    };
+    for (const Case c : {Case{0, 255}, Case{0.25f, 191}, Case{0.5f, 128}, Case{1, 0}}) {
+        SCOPED_TRACE(c.alpha);
+        OffscreenCanvas off({30, 20});
+        off.canvas().clear({255, 255, 255});
+        off.canvas().fadeToBlack(c.alpha);
+        for (const auto [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{15, 10}}) {
+            expectNear(off.pixel(x, y), {Uint8(c.expected), Uint8(c.expected), Uint8(c.expected)}, 2);
+        }
+    }
+}
+
+TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
+    OffscreenCanvas off({20, 20});
+    off.canvas().clear(kBlack);
+    auto red = plainPicture(4, 4, kRed);
+    off.canvas().drawImage(red, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), kRed);
+    red.reset();
+    // Likely at the freed picture's address: the upload made for that one must not be reused.
+    auto blue = plainPicture(4, 4, kBlue);
+    off.canvas().drawImage(blue, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), kBlue);
+}
+
+TEST(Canvas, IgnoresAMissingPicture) {
+    OffscreenCanvas off({20, 20});
+    off.canvas().clear({10, 20, 30});
+    off.canvas().drawImage(nullptr, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), (Color3{10, 20, 30}));
+    EXPECT_EQ(off.pixel(-1, 50), kBlack);  // outside the target
+}
+
+TEST(OffscreenCanvas, SavesWhatWasDrawnAsAReadablePng) {
+    testsupport::TempDir dir;
+    OffscreenCanvas off({64, 48});
+    off.canvas().clear(kBlack);
+    off.canvas().drawImage(plainPicture(4, 4, kRed), translate(0, 0), {32, 24}, engine::kWhite, 1);
+    const auto file = dir.path() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(off.savePng(file, &error)) << error;
+
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 64);
+    EXPECT_EQ(rgba->h, 48);
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    const auto at = [&](int x, int y) {
+        const Uint8* p = pixels + y * rgba->pitch + x * 4;
+        return Color3{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(10, 40), kRed);   // lower-left quarter in y-up space
+    EXPECT_EQ(at(10, 10), kBlack);
+    EXPECT_EQ(at(50, 40), kBlack);
+    SDL_FreeSurface(rgba);
+}
+
+TEST(OffscreenCanvas, ExplainsAFailedSave) {
+    testsupport::TempDir dir;
+    OffscreenCanvas off({8, 8});
+    std::string error;
+    EXPECT_FALSE(off.savePng(dir.path() / "no/such/folder/shot.png", &error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
