@@ -16,9 +16,9 @@ class EngineObserver;
 class JavaStaticCalls;
 
 struct EngineConfig {
-    std::filesystem::path assetRoot;
+    std::filesystem::path assetRoot = {};
     // Where store.json lives; empty keeps the store in memory.
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir = {};
     JavaStaticCalls* java = nullptr;       // not owned; null finds no Java method
     EngineObserver* observer = nullptr;    // not owned; may be null
 };

@@ -1,0 +1,104 @@
+#include "engine/KeyValueStore.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+using engine::KeyValueStore;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(KeyValueStore, ValuesSurviveAFlushAndANewStore) {
+    TempDir dir;
+    {
+        KeyValueStore store(dir.path() / "nested");
+        EXPECT_EQ(store.getInteger("BestLevel", 1), 1);
+        store.setInteger("BestLevel", 7);
+        ASSERT_TRUE(store.flush());
+    }
+    KeyValueStore again(dir.path() / "nested");
+    EXPECT_EQ(again.getInteger("BestLevel", 1), 7);
+    // The flush leaves only the file itself behind.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path() / "nested")) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"store.json"});
+}
+
+TEST(KeyValueStore, KeysTheGameDoesNotUseSurviveEveryFlush) {
+    TempDir dir;
+    writeFile(dir.path() / "store.json", R"({"BestLevel": 3, "sound": {"on": true}, "name": "x", "big": 99999999999})");
+    KeyValueStore store(dir.path());
+    store.setInteger("BestLevel", 4);
+    ASSERT_TRUE(store.flush());
+    const auto doc = nlohmann::json::parse(readFile(dir.path() / "store.json"));
+    EXPECT_EQ(doc["BestLevel"], 4);
+    EXPECT_EQ(doc["sound"]["on"], true);
+    EXPECT_EQ(doc["name"], "x");
+    EXPECT_EQ(doc["big"], 99999999999LL);
+}
+
+TEST(KeyValueStore, CorruptFileReadsAsEmptyAndIsKeptAsideWithoutOverwriting) {
+    TempDir dir;
+    const fs::path file = dir.path() / "store.json";
+    const char* corrupt[] = {"{\"BestLevel\": 5", "[1, 2]", "", "\x01\x02garbage"};
+    int n = 0;
+    for (const char* text : corrupt) {
+        SCOPED_TRACE(n);
+        writeFile(file, text);
+        testing::internal::CaptureStderr();
+        KeyValueStore store(dir.path());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.getInteger("BestLevel", 1), 1);
+        EXPECT_NE(err.find("warning"), std::string::npos);
+        const fs::path aside = n == 0 ? fs::path(file.string() + ".corrupt")
+                                      : fs::path(file.string() + ".corrupt." + std::to_string(n));
+        EXPECT_EQ(readFile(aside), text);
+        EXPECT_FALSE(fs::exists(file));
+        ++n;
+    }
+}
+
+TEST(KeyValueStore, FailedFlushKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    TempDir dir;
+    {
+        KeyValueStore store(dir.path());
+        store.setInteger("BestLevel", 9);
+        ASSERT_TRUE(store.flush());
+    }
+    ::chmod(dir.path().c_str(), 0500);
+    KeyValueStore store(dir.path());
+    store.setInteger("BestLevel", 10);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    testing::internal::GetCapturedStderr();
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_EQ(KeyValueStore(dir.path()).getInteger("BestLevel", 1), 9);
+}
+
+TEST(KeyValueStore, FlushOverAnOpenReaderReplacesTheFileWhole) {
+    TempDir dir;
+    KeyValueStore store(dir.path());
+    store.setInteger("BestLevel", 2);
+    ASSERT_TRUE(store.flush());
+    std::ifstream reader(dir.path() / "store.json");  // the old file stays readable as it was
+    store.setInteger("BestLevel", 3);
+    ASSERT_TRUE(store.flush());
+    const std::string old{std::istreambuf_iterator<char>(reader), {}};
+    EXPECT_EQ(nlohmann::json::parse(old)["BestLevel"], 2);
+    EXPECT_EQ(nlohmann::json::parse(readFile(dir.path() / "store.json"))["BestLevel"], 3);
+}
+
+}  // namespace
