@@ -172,7 +172,7 @@ bool validate(const Draft& d, std::string& error) {
     else if (!d.hasLineHeight) error = "common line without lineHeight";
     else if (d.lineHeight <= 0) error = "lineHeight must be positive, got " + std::to_string(d.lineHeight);
     if (!error.empty()) return false;
-    int expected = 0;
+    int expected = 0;  // pages are kept by position, so their ids must run 0, 1, 2, ...
     for (const auto& [id, file] : d.pages) {
         if (id == expected++) continue;
         error = "page " + std::to_string(id) + " given but page " + std::to_string(expected - 1) + " missing";

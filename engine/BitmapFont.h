@@ -50,7 +50,7 @@ private:
 };
 
 // Text laid out in a bitmap font: glyph boxes in a box whose origin is its top-left corner
-// (y down, pixels of the font).
+// (y down, pixels of the font). Glyphs with no pixels, such as blanks, get no quad.
 struct TextLayout {
     struct Quad {
         const BitmapGlyph* glyph;

@@ -14,13 +14,15 @@ namespace {
 
 Uint8 toByte(float fraction) { return Uint8(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f)); }
 
-// The box's corners in y-up order, each with the spot of the picture it shows: the
-// picture's row 0 is its top, so the box's bottom edge takes the picture's last row.
+// The box's corners, each with the spot of the picture it shows: the picture's row 0 is its
+// top, so the box's top edge (y = 1 up) takes texture row 0. Starting at the top-left lets
+// SDL's software renderer recognise an upright quad and copy it exactly, where its triangle
+// filler would sample one texel off.
 struct Corner {
-    float x, y;  // fractions of the box
+    float x, y;  // fractions of the box, y up
     SDL_FPoint tex;
 };
-constexpr Corner kCorners[4] = {{0, 0, {0, 1}}, {1, 0, {1, 1}}, {1, 1, {1, 0}}, {0, 1, {0, 0}}};
+constexpr Corner kCorners[4] = {{0, 1, {0, 0}}, {1, 1, {1, 0}}, {1, 0, {1, 1}}, {0, 0, {0, 1}}};
 constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace

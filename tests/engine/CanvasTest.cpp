@@ -75,15 +75,16 @@ TEST(Canvas, StretchesThePictureOverTheTransformedBox) {
     // Scaled 2 x 3 from (10, 5): x 10..50, y 5..35 up, so screen rows 45..75.
     const Transform world{2, 0, 0, 3, 10, 5};
     off.canvas().drawImage(makePicture(20, 10, kRed, kBlue, 5), world, {20, 10}, engine::kWhite, 1);
+    // Probes keep clear of the colour boundary, which linear filtering softens.
     expectPixels(off, {
-                          {11, 46, kRed},
-                          {48, 58, kRed},
-                          {11, 61, kBlue},
-                          {48, 74, kBlue},
-                          {30, 43, kBlack},
-                          {30, 76, kBlack},
-                          {8, 60, kBlack},
-                          {52, 60, kBlack},
+                          {10, 45, kRed},   // top-left corner
+                          {49, 55, kRed},
+                          {10, 66, kBlue},
+                          {49, 74, kBlue},  // bottom-right corner
+                          {30, 44, kBlack},
+                          {30, 75, kBlack},
+                          {9, 60, kBlack},
+                          {50, 60, kBlack},
                       });
 }
 
@@ -121,7 +122,7 @@ TEST(Canvas, FadesTheWholeTargetToBlack) {
         OffscreenCanvas off({30, 20});
         off.canvas().clear({255, 255, 255});
         off.canvas().fadeToBlack(c.alpha);
-        for (const auto [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{15, 10}}) {
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{15, 10}}) {
             expectNear(off.pixel(x, y), {Uint8(c.expected), Uint8(c.expected), Uint8(c.expected)}, 2);
         }
     }
