@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/HostLog.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace riddle::jni {
+
+// Runs the body of a native entry point. A C++ exception must not unwind into the VM's
+// frames, so it ends here, logged; the game goes on with the next call.
+template <class Body>
+void guardedCall(std::string_view entryPoint, Body&& body) noexcept {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni",
+                        std::string(entryPoint) + " failed: " + e.what());
+    } catch (...) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni", std::string(entryPoint) + " failed");
+    }
+}
+
+}  // namespace riddle::jni

@@ -1,0 +1,47 @@
+package com.riddlewheels.game;
+
+/**
+ * The game's native side. Every method is called on the game-loop thread (on a phone, the
+ * surface view's render thread), one call at a time; the UI thread hands its input to that
+ * thread rather than calling here itself. Calls before surfaceReady, and any after shutdown,
+ * do nothing.
+ */
+public final class RiddleNative {
+    /** The key code of the back key, for keyReleased. */
+    public static final int KEY_BACK = 6;
+
+    static {
+        System.loadLibrary("riddle");
+    }
+
+    private RiddleNative() {}
+
+    /**
+     * Starts the game on a surface of width x height pixels, reading its art from assetDir
+     * and keeping progress in dataDir. Called again once it runs, it only takes the new size.
+     */
+    public static native void surfaceReady(int width, int height, String assetDir, String dataDir);
+
+    /** Runs one frame of 1/60 s. */
+    public static native void frame();
+
+    /** Touches in surface pixels, origin top-left; they take effect on the next frame. */
+    public static native void touchBegan(int id, float x, float y);
+
+    public static native void touchMoved(int id, float x, float y);
+
+    public static native void touchEnded(int id, float x, float y);
+
+    public static native void keyReleased(int keyCode);
+
+    /** The app goes to the background: frames do nothing until resume. */
+    public static native void pause();
+
+    public static native void resume();
+
+    /** Ends the game for good; safe to call more than once. */
+    public static native void shutdown();
+
+    /** The screen showing now (such as "MainMenuScene" or "Level3"), or null while none runs. */
+    public static native String runningScreen();
+}
