@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Palette.h"
+
+namespace artgen {
+
+// Owns a cairo image surface and its drawing context.
+class Canvas {
+public:
+    enum class Kind { Colour, AlphaOnly };
+
+    Canvas(int width, int height, Kind kind = Kind::Colour);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(Canvas&& other) noexcept;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Straight (non-premultiplied) RGBA rows, top row first, as PNG wants them.
+    std::vector<std::uint8_t> toRgba() const;
+    // RGB with everything composited over `matte`, as JPEG wants it.
+    std::vector<std::uint8_t> toRgb(Rgb matte) const;
+
+    // Sets pixels of a rectangle to fully transparent, e.g. to punch a door opening.
+    void clearRect(double x, double y, double w, double h);
+
+private:
+    void release() noexcept;
+
+    int width_ = 0;
+    int height_ = 0;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+};
+
+}  // namespace artgen

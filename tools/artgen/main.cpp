@@ -1,0 +1,53 @@
+// riddle-artgen: draws every picture, font and page the game ships, into the folder given on the command line.
+#include <cairo.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "Art.h"
+
+namespace {
+
+void generate(const std::string& folder) {
+    using namespace artgen;
+    Output out(folder);
+    FreeTypeLibrary freetype;
+    const std::string dir = fontFolder;
+    const Font sans(freetype, dir + "DejaVuSans-Bold.ttf");
+    const Font condensed(freetype, dir + "DejaVuSansCondensed-Bold.ttf");
+    const Font serif(freetype, dir + "DejaVuSerif-Bold.ttf");
+    ArtContext ctx{out, freetype, sans, condensed, serif};
+
+    makeSplash(ctx);
+    makeMainMenu(ctx);
+    makeComingSoon(ctx);
+    makeLevelSelect(ctx);
+    makeRiddleParts(ctx);
+    makeWoodenSet(ctx);
+    makeStoneSet(ctx);
+    makeMetalSet(ctx);
+    makeIcon(ctx);
+    makeFonts(ctx);
+    makeHostPages(ctx);
+    std::printf("riddle-artgen: wrote %zu files to %s\n", out.written().size(), folder.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0' || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        std::fprintf(stderr, "usage: riddle-artgen OUTPUT_DIR\n");
+        return 2;
+    }
+    int status = 0;
+    try {
+        generate(argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "riddle-artgen: error: %s\n", e.what());
+        status = 1;
+    }
+    // Drop cairo's caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    return status;
+}
