@@ -1,0 +1,58 @@
+# Runs one JNI scenario in its own JVM under -Xcheck:jni and judges what it printed: the
+# scenario's own verdict, the start hook's log line exactly once, no JNI warning, and the
+# log lines the scenario expects (EXPECT, a ;-list of regular expressions).
+foreach(var JAVA LIB_DIR LAUNCHER_CLASSES GAME_CLASSPATH SCENARIO ASSET_TOOL SOURCE_ASSETS WORK_DIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "RunScenario: ${var} is not set")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${ASSET_TOOL} ${SOURCE_ASSETS} ${WORK_DIR}/assets
+  OUTPUT_VARIABLE asset_root RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot make the test assets")
+endif()
+message(STATUS "assets: ${asset_root}")
+
+set(launch)
+if(PRELOAD)
+  # The VM is not built with the sanitizer: its runtime must come first, the VM's own
+  # SIGSEGV handling must stay the VM's, and the VM's allocations are no leaks of ours.
+  set(launch ${CMAKE_COMMAND} -E env LD_PRELOAD=${PRELOAD}
+    ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1)
+endif()
+string(REPLACE "|" ";" scenario_args "${ARGS}")
+execute_process(
+  COMMAND ${launch} ${JAVA} -Xcheck:jni -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root}
+          -cp ${LAUNCHER_CLASSES} harness.Launcher ${GAME_CLASSPATH} ${SCENARIO} ${scenario_args}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 600)
+message("--- stdout\n${out}--- stderr\n${err}---")
+
+set(failures)
+if(NOT rc EQUAL 0)
+  list(APPEND failures "java exited with ${rc}")
+endif()
+if(NOT out MATCHES "PASS ${SCENARIO}")
+  list(APPEND failures "the scenario did not pass")
+endif()
+string(REGEX MATCHALL "D/main: riddle_app_init\n" hooks "${err}")
+list(LENGTH hooks hook_count)
+if(NOT hook_count EQUAL 1)
+  list(APPEND failures "the start hook logged ${hook_count} times, not once")
+endif()
+foreach(warning "WARNING in native method" "JNI local refs" "FATAL ERROR" "Exception in thread" "AddressSanitizer"
+                "runtime error:")
+  string(FIND "${out}${err}" "${warning}" at)
+  if(NOT at EQUAL -1)
+    list(APPEND failures "the output holds \"${warning}\"")
+  endif()
+endforeach()
+foreach(pattern IN LISTS EXPECT)
+  if(NOT err MATCHES "${pattern}")
+    list(APPEND failures "no log line matches \"${pattern}\"")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "jni ${SCENARIO}:\n  ${text}")
+endif()

@@ -1,0 +1,20 @@
+package com.riddlewheels.game;
+
+/** The natives the library binds when this class exists: its counters and a native thread. */
+public final class RiddleDiagnostics {
+    private RiddleDiagnostics() {}
+
+    /** Threads the library attached to the VM, and those it detached again. */
+    public static native int attachCount();
+
+    public static native int detachCount();
+
+    /** Local references the library made and has not deleted. */
+    public static native int liveLocalRefs();
+
+    /**
+     * Calls className.method (in the host package) `calls` times through the game's bridge
+     * from a new native thread and waits for it to end; how many calls found the method.
+     */
+    public static native int runOnNativeThread(String className, String method, int calls);
+}
