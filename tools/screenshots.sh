@@ -64,7 +64,8 @@ cell() {
 to_page() {
     local pages=$(( ($1 - 1) / 16 )) p
     for ((p = 0; p < pages; p++)); do
-        echo "swipe 600 240 200 240"
+        # Along the strip above the cells, so no cell button takes the touch.
+        echo "swipe 700 450 300 450"
         echo "wait $fade"
     done
 }
