@@ -49,7 +49,7 @@ void cell(ArtContext& ctx, bool locked) {
     const Rect face = candyButton(c, {4, 2, 112, 74}, look);
     cairo_t* cr = c.cr();
     if (locked) {
-        padlock(c, face.cx(), face.cy() + 1, 38, hex(0xB9C0CE));
+        padlock(c, face.cx(), face.cy() + 1, 46, hex(0x66708A));
     } else {
         // A sunk plate in the upper middle, where the level number is printed.
         const Rect plate{face.cx() - 30, face.y + 9, 60, 34};

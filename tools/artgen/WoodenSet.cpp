@@ -104,12 +104,19 @@ void doorCasing(Canvas& c) {
     // Casing boards: two uprights and a head, mitred by drawing the head last.
     // Darker than the wings so the closed door reads as set into its frame.
     const Rgb casing = mix(pal::wood, pal::woodDark, 0.55);
-    woodGrain(c, {outer.x, outer.y, 20, outer.h}, casing, 11, true, 4);
-    woodGrain(c, {o.x + o.w, outer.y, 20, outer.h}, casing, 12, true, 4);
-    woodGrain(c, {outer.x, outer.y, outer.w, 22}, casing, 13, false, 4);
-    bevel(c, {outer.x, outer.y, 20, outer.h}, 0, 4, true);
-    bevel(c, {o.x + o.w, outer.y, 20, outer.h}, 0, 4, true);
-    bevel(c, {outer.x, outer.y, outer.w, 22}, 0, 4, true);
+    // The head spans the full width and the uprights butt up under it, like a real casing.
+    const Rect head{outer.x, outer.y, outer.w, 22};
+    const Rect leftPost{outer.x, outer.y + 22, 20, outer.h - 22};
+    const Rect rightPost{o.x + o.w, outer.y + 22, 20, outer.h - 22};
+    woodGrain(c, leftPost, casing, 11, true, 4);
+    woodGrain(c, rightPost, casing, 12, true, 4);
+    woodGrain(c, head, casing, 13, false, 4);
+    bevel(c, leftPost, 0, 4, true);
+    bevel(c, rightPost, 0, 4, true);
+    bevel(c, head, 0, 4, true);
+    setColour(cr, pal::ink, 0.45);
+    cairo_rectangle(cr, outer.x, outer.y + 22, outer.w, 2);
+    cairo_fill(cr);
     // Cornice above the head.
     const Rect cornice{outer.x - 10, outer.y - 16, outer.w + 20, 16};
     woodGrain(c, cornice, pal::wood, 14, false, 4);
