@@ -6,6 +6,7 @@
 #include "jni/JniCounters.h"
 #include "jni/JniString.h"
 #include "jni/LocalRef.h"
+#include "jni/NativeMethod.h"
 #include "jni/PendingException.h"
 
 #include <iterator>
@@ -39,11 +40,6 @@ jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, j
     return found;
 }
 
-template <class F>
-JNINativeMethod entry(const char* name, const char* signature, F* function) {
-    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
-}
-
 }  // namespace
 
 void registerDiagnostics(JNIEnv* env) {
@@ -54,10 +50,10 @@ void registerDiagnostics(JNIEnv* env) {
         return;
     }
     const JNINativeMethod methods[] = {
-        entry("attachCount", "()I", attachCount),
-        entry("detachCount", "()I", detachCount),
-        entry("liveLocalRefs", "()I", liveLocalRefs),
-        entry("runOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)I", runOnNativeThread),
+        nativeMethod("attachCount", "()I", attachCount),
+        nativeMethod("detachCount", "()I", detachCount),
+        nativeMethod("liveLocalRefs", "()I", liveLocalRefs),
+        nativeMethod("runOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)I", runOnNativeThread),
     };
     env->RegisterNatives(type.get(), methods, jint(std::size(methods)));
     clearPendingException(env, "registering the natives of RiddleDiagnostics");

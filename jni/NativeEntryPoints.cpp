@@ -4,6 +4,7 @@
 #include "jni/GuardedCall.h"
 #include "jni/JniHost.h"
 #include "jni/JniString.h"
+#include "jni/NativeMethod.h"
 #include "jni/PendingException.h"
 
 #include <iterator>
@@ -58,25 +59,20 @@ jstring runningScreen(JNIEnv* env, jclass) {
     return name;
 }
 
-template <class F>
-JNINativeMethod entry(const char* name, const char* signature, F* function) {
-    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
-}
-
 }  // namespace
 
 bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     const JNINativeMethod methods[] = {
-        entry("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
-        entry("frame", "()V", frame),
-        entry("touchBegan", "(IFF)V", touchBegan),
-        entry("touchMoved", "(IFF)V", touchMoved),
-        entry("touchEnded", "(IFF)V", touchEnded),
-        entry("keyReleased", "(I)V", keyReleased),
-        entry("pause", "()V", pause),
-        entry("resume", "()V", resume),
-        entry("shutdown", "()V", shutdown),
-        entry("runningScreen", "()Ljava/lang/String;", runningScreen),
+        nativeMethod("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
+        nativeMethod("frame", "()V", frame),
+        nativeMethod("touchBegan", "(IFF)V", touchBegan),
+        nativeMethod("touchMoved", "(IFF)V", touchMoved),
+        nativeMethod("touchEnded", "(IFF)V", touchEnded),
+        nativeMethod("keyReleased", "(I)V", keyReleased),
+        nativeMethod("pause", "()V", pause),
+        nativeMethod("resume", "()V", resume),
+        nativeMethod("shutdown", "()V", shutdown),
+        nativeMethod("runningScreen", "()Ljava/lang/String;", runningScreen),
     };
     const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
     if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {

@@ -11,6 +11,7 @@ namespace {
 JavaVM* gVm = nullptr;
 pthread_key_t gAttachedKey;
 pthread_once_t gKeyOnce = PTHREAD_ONCE_INIT;
+bool gKeyMade = false;
 
 // Runs as an attached thread ends; the VM must not keep a record of a thread that is gone.
 void detachEndingThread(void*) {
@@ -19,10 +20,12 @@ void detachEndingThread(void*) {
     ++gCounters.detaches;
 }
 
-void makeAttachedKey() { pthread_key_create(&gAttachedKey, detachEndingThread); }
+void makeAttachedKey() { gKeyMade = pthread_key_create(&gAttachedKey, detachEndingThread) == 0; }
 
 JNIEnv* attachCallingThread() {
     pthread_once(&gKeyOnce, makeAttachedKey);
+    // A thread that could not be detached at its end would leave the VM waiting for it at exit.
+    if (!gKeyMade) return nullptr;
     JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>(kAttachedThreadName), nullptr};
     JNIEnv* env = nullptr;
     if (gVm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK || !env) {

@@ -40,7 +40,8 @@ list(LENGTH hooks hook_count)
 if(NOT hook_count EQUAL 1)
   list(APPEND failures "the start hook logged ${hook_count} times, not once")
 endif()
-foreach(warning "WARNING in native method" "JNI local refs" "FATAL ERROR" "Exception in thread" "AddressSanitizer"
+# -Xcheck:jni reports as "WARNING in native method: ..." and "WARNING: JNI local refs: ...".
+foreach(warning "WARNING" "FATAL ERROR" "Exception in thread" "AddressSanitizer"
                 "runtime error:")
   string(FIND "${out}${err}" "${warning}" at)
   if(NOT at EQUAL -1)
