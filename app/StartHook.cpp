@@ -5,7 +5,6 @@
 #include "engine/LoadEntry.h"
 
 #include <memory>
-#include <utility>
 
 namespace riddle {
 namespace {
@@ -19,6 +18,8 @@ GameApp* startedApp() { return appOwner.get(); }
 
 extern "C" __attribute__((visibility("default"))) void riddle_app_init(void*) {
     engine::hostLog(engine::LogPriority::Debug, "main", "riddle_app_init");
-    // Stored first, so the old object (if any) goes only once the new one is in place.
-    std::unique_ptr<riddle::GameApp> old = std::exchange(riddle::appOwner, std::make_unique<riddle::GameApp>());
+    // The old object (if any) goes first: ending any application ends the instance record,
+    // so it must not end after the new one has been recorded.
+    riddle::appOwner.reset();
+    riddle::appOwner = std::make_unique<riddle::GameApp>();
 }
