@@ -14,6 +14,7 @@
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <filesystem>
