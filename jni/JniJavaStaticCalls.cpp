@@ -19,7 +19,8 @@ bool JniJavaStaticCalls::getStaticMethodInfo(engine::StaticMethodInfo& out, std:
     const std::string name(method);
     const std::string sig(signature);
     const jmethodID id = env->GetStaticMethodID(type.get(), name.c_str(), sig.c_str());
-    // Checked and cleared on purpose: a pending exception makes the next JNI call undefined.
+    // Checked and cleared on purpose: a pending exception makes the next JNI call undefined
+    // (and aborts the VM under -Xcheck:jni).
     if (!id || env->ExceptionCheck()) {
         clearPendingException(env, "lookup of static method " + std::string(classPath) + "." + name + sig);
         return false;

@@ -1,6 +1,6 @@
 # Runs one JNI scenario in its own JVM under -Xcheck:jni and judges what it printed: the
-# scenario's own verdict, the start hook's log line exactly once, no JNI warning, and the
-# log lines the scenario expects (EXPECT, a ;-list of regular expressions).
+# scenario's own verdict, the start hook's log line HOOKS times (default once), no JVM
+# warning, and the log lines the scenario expects (EXPECT, a |-list of regular expressions).
 foreach(var JAVA LIB_DIR LAUNCHER_CLASSES GAME_CLASSPATH SCENARIO ASSET_TOOL SOURCE_ASSETS WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunScenario: ${var} is not set")
@@ -22,6 +22,7 @@ if(PRELOAD)
     ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:abort_on_error=1)
 endif()
 string(REPLACE "|" ";" scenario_args "${ARGS}")
+string(REPLACE "|" ";" EXPECT "${EXPECT}")
 execute_process(
   COMMAND ${launch} ${JAVA} -Xcheck:jni -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root}
           -cp ${LAUNCHER_CLASSES} harness.Launcher ${GAME_CLASSPATH} ${SCENARIO} ${scenario_args}
@@ -37,8 +38,11 @@ if(NOT out MATCHES "PASS ${SCENARIO}")
 endif()
 string(REGEX MATCHALL "D/main: riddle_app_init\n" hooks "${err}")
 list(LENGTH hooks hook_count)
-if(NOT hook_count EQUAL 1)
-  list(APPEND failures "the start hook logged ${hook_count} times, not once")
+if(NOT DEFINED HOOKS)
+  set(HOOKS 1)
+endif()
+if(NOT hook_count EQUAL HOOKS)
+  list(APPEND failures "the start hook logged ${hook_count} times, not ${HOOKS}")
 endif()
 # -Xcheck:jni reports as "WARNING in native method: ..." and "WARNING: JNI local refs: ...".
 foreach(warning "WARNING" "FATAL ERROR" "Exception in thread" "AddressSanitizer"

@@ -18,7 +18,8 @@ public final class ScenarioMain {
             "throwing-host", ThrowingHostScenario::new,
             "long-run", LongRunScenario::new,
             "native-thread", NativeThreadScenario::new,
-            "lifecycle", LifecycleScenario::new);
+            "lifecycle", LifecycleScenario::new,
+            "stale-native-class", StaleNativeClassScenario::new);
 
     private ScenarioMain() {}
 
@@ -26,8 +27,7 @@ public final class ScenarioMain {
         final Supplier<Scenario> make = SCENARIOS.get(args[0]);
         if (make == null) throw new IllegalArgumentException("no scenario " + args[0]);
         final Scenario scenario = make.get();
-        // Initialising the class loads the library, here on the loading thread.
-        Class.forName(RiddleNative.class.getName(), true, ScenarioMain.class.getClassLoader());
+        scenario.load();
         scenario.onLoadingThread();
         final String[] rest = Arrays.copyOfRange(args, 1, args.length);
         final AtomicReference<Throwable> failure = new AtomicReference<>();
