@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/GLView.h"
+#include "engine/Touch.h"
+
+#include <SDL_events.h>
+
+#include <optional>
+
+namespace desktop {
+
+// What one SDL event means to the window host.
+struct HostInput {
+    enum class Kind { Touch, Back, Background, Foreground, ToggleFullscreen, Resized, Quit, RendererReset };
+    Kind kind = Kind::Quit;
+    engine::TouchPhase phase = engine::TouchPhase::Began;  // touches
+    engine::Vec2 point;                                    // touches, in design pixels
+    engine::Size size;                                     // resizes, in window coordinates
+
+    static HostInput of(Kind kind) {
+        HostInput in;
+        in.kind = kind;
+        return in;
+    }
+};
+
+// Turns SDL events into touches in design pixels, the back key and the window's life events.
+// One pointer is followed at a time (the left mouse button or the first finger down), as the
+// game reads single taps and the headless script carries one touch.
+class InputMapper {
+public:
+    // `view` maps window coordinates to design pixels; it must outlive the mapper.
+    explicit InputMapper(const engine::GLView& view) : view_(view) {}
+    explicit InputMapper(const engine::GLView&&) = delete;
+
+    // The meaning of `event`, or nothing for an event the game does not hear.
+    std::optional<HostInput> map(const SDL_Event& event);
+
+private:
+    enum class Pointer { None, Mouse, Finger };
+
+    std::optional<HostInput> mapMouseButton(const SDL_MouseButtonEvent& e);
+    std::optional<HostInput> mapMouseMotion(const SDL_MouseMotionEvent& e);
+    std::optional<HostInput> mapFinger(Uint32 type, const SDL_TouchFingerEvent& e);
+    std::optional<HostInput> mapWindowEvent(const SDL_WindowEvent& e) const;
+    std::optional<HostInput> mapKey(Uint32 type, const SDL_KeyboardEvent& e) const;
+    HostInput touchAt(engine::TouchPhase phase, engine::Vec2 windowPoint) const;
+
+    const engine::GLView& view_;
+    Pointer pointer_ = Pointer::None;
+    SDL_TouchID touchId_ = 0;
+    SDL_FingerID fingerId_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Touch.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace desktop {
+
+// Writes the game as played as a headless script that replays it: each input on its own
+// line before the frame that delivers it, and the frames between inputs as `frames N`.
+// Lines are written as they happen, so a run that ends early keeps what it recorded.
+class ScriptRecorder {
+public:
+    // Creates (or empties) `file`; on failure returns null and a one-line reason in `error`.
+    static std::unique_ptr<ScriptRecorder> create(const std::filesystem::path& file, std::string& error);
+    // Writes the frames counted since the last input.
+    ~ScriptRecorder();
+    ScriptRecorder(const ScriptRecorder&) = delete;
+    ScriptRecorder& operator=(const ScriptRecorder&) = delete;
+
+    // A touch queued for the next frame, in design pixels.
+    void touch(engine::TouchPhase phase, engine::Vec2 point);
+    // A back key queued for the next frame. The script's `key back` runs that frame itself,
+    // so the host must run the next frame before taking any other input.
+    void backKey();
+    void background();
+    void foreground();
+    // One frame ran.
+    void frame();
+
+private:
+    explicit ScriptRecorder(std::FILE* out) : out_(out) {}
+    void writeInput(const std::string& line);
+    void writeLine(const std::string& line);
+    void writeFrames();
+
+    std::FILE* out_;
+    long pendingFrames_ = 0;
+    // The frame a `key back` line runs, not yet seen run.
+    bool owesKeyFrame_ = false;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace desktop {
+
+// SDL's video subsystem, started for the life of the object: the display the window opens on.
+class VideoSubsystem {
+public:
+    // Starts video; with no display to open returns null and a one-line reason in `error`.
+    static std::unique_ptr<VideoSubsystem> open(std::string& error);
+    ~VideoSubsystem();
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+
+private:
+    VideoSubsystem() = default;
+};
+
+}  // namespace desktop
