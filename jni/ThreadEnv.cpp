@@ -28,7 +28,12 @@ JNIEnv* attachCallingThread() {
     if (!gKeyMade) return nullptr;
     JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>(kAttachedThreadName), nullptr};
     JNIEnv* env = nullptr;
-    if (gVm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args) != JNI_OK || !env) {
+#ifdef __ANDROID__
+    const jint rc = gVm->AttachCurrentThread(&env, &args);  // the NDK's jni.h takes JNIEnv** here
+#else
+    const jint rc = gVm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args);
+#endif
+    if (rc != JNI_OK || !env) {
         engine::hostLog(engine::LogPriority::Error, "riddle-jni", "cannot attach a thread to the Java VM");
         return nullptr;
     }
