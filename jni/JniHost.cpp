@@ -21,11 +21,12 @@ JniHost& jniHost() {
 
 void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
     switch (stage_) {
-        case Stage::NotStarted: launch(width, height, std::move(assetDir), std::move(dataDir)); break;
+        // A phone may keep the process and bring a new activity up in it: the game starts anew.
+        case Stage::NotStarted:
+        case Stage::ShutDown: launch(width, height, std::move(assetDir), std::move(dataDir)); break;
         case Stage::Running:
             if (engine::GLView* view = engine_->director().openGLView()) view->setFrameSize(frameSizeOf(width, height));
             break;
-        case Stage::ShutDown: break;
     }
 }
 

@@ -15,8 +15,8 @@ class Engine;
 namespace riddle::jni {
 
 // The engine a Java host drives, and where it stands in its life. Every call comes from the
-// game-loop thread, one at a time. Before surfaceReady, and for good after shutdown, calls
-// do nothing.
+// game-loop thread, one at a time. Before surfaceReady, and after shutdown until the next
+// surfaceReady, calls do nothing.
 class JniHost {
 public:
     // The name of the view installed ahead of launch, as the phone's surface.
@@ -28,8 +28,8 @@ public:
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
 
-    // Starts the game on a surface of `width` x `height` pixels; once it runs, a later call
-    // (a surface made anew or resized) only changes the frame size.
+    // Starts the game (anew after a shutdown) on a surface of `width` x `height` pixels; while
+    // it runs, a later call (a surface made anew or resized) only changes the frame size.
     void surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
     void frame();
     // A touch in screen pixels (origin top-left), delivered on the next frame.

@@ -2,7 +2,7 @@ package com.riddlewheels.game;
 
 import java.util.List;
 
-/** Background and foreground, a surface made anew, and the end of the game. */
+/** Background and foreground, a surface made anew, the end of the game and a new start. */
 final class LifecycleScenario implements Scenario {
     static final int BEFORE_PAUSE = 100;
 
@@ -30,10 +30,12 @@ final class LifecycleScenario implements Scenario {
             RiddleNative.pause();
             RiddleNative.resume();
             RiddleNative.shutdown();
+            Check.equal(List.of("GameInfo.privacyPolicy"), HostCalls.methods(), "calls after shutdown");
+
+            // A new activity in the same process brings the game up again from its start.
             game.start();
             game.frames(10);
-            Check.equal(null, RiddleNative.runningScreen(), "the screen after surfaceReady past shutdown");
-            Check.equal(List.of("GameInfo.privacyPolicy"), HostCalls.methods(), "calls after shutdown");
+            Check.equal("SplashScene", RiddleNative.runningScreen(), "the screen after surfaceReady past shutdown");
         }
     }
 }
