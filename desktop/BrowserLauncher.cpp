@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -20,8 +22,16 @@ bool BrowserLauncher::open(const std::filesystem::path& page) {
     std::string programArg = program_;
     std::string pageArg = std::filesystem::absolute(page, ec).string();
     char* argv[] = {programArg.data(), pageArg.data(), nullptr};
+    // The opener's and the browser's own chatter stays off the game's terminal; a failure is
+    // reported by reap() in one line of ours.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
+    const int rc = posix_spawnp(&pid, program_.c_str(), &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
     if (rc != 0) {
         const char* hint = rc == ENOENT ? " (install the xdg-utils package)" : "";
         std::fprintf(err_, "riddle: cannot open %s with %s: %s%s\n", page.c_str(), program_.c_str(),

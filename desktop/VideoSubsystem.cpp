@@ -12,16 +12,49 @@ bool isSet(const char* name) {
     return value && *value;
 }
 
+std::string displayName() {
+    if (isSet("SDL_VIDEODRIVER")) return std::string("(SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ")";
+    if (isSet("DISPLAY")) return std::getenv("DISPLAY");
+    return std::getenv("WAYLAND_DISPLAY");
+}
+
+// Starts the video subsystem on `driver` (SDL's own choice when null); false with SDL's reason.
+bool startVideo(const char* driver, std::string& reason) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    reason = SDL_GetError();
+    return false;
+}
+
+// Wayland's client library finds a display by name only under XDG_RUNTIME_DIR, and says so
+// on standard error itself when that is unset; the check keeps the error to one line.
+bool startWayland(std::string& reason) {
+    if (!isSet("XDG_RUNTIME_DIR") && std::getenv("WAYLAND_DISPLAY")[0] != '/') {
+        reason = "XDG_RUNTIME_DIR is not set";
+        return false;
+    }
+    return startVideo("wayland", reason);
+}
+
 }  // namespace
 
 std::unique_ptr<VideoSubsystem> VideoSubsystem::open(std::string& error) {
-    // A driver chosen by hand (kmsdrm, offscreen) needs neither variable, so only SDL can judge it.
-    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (use --headless to run without a window)";
+    constexpr const char* kHint = " (use --headless to run without a window)";
+    std::string reason;
+    // A driver chosen by hand (kmsdrm, offscreen) is SDL's to judge. Otherwise only the
+    // display servers named in the environment are tried: SDL would fall back to its
+    // offscreen driver and run the game in a window nobody can see.
+    bool started = false;
+    if (isSet("SDL_VIDEODRIVER")) {
+        started = startVideo(nullptr, reason);
+    } else if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        error = std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set") + kHint;
         return nullptr;
+    } else {
+        started = (isSet("DISPLAY") && startVideo("x11", reason)) || (isSet("WAYLAND_DISPLAY") && startWayland(reason));
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open the display: ") + SDL_GetError() + " (use --headless to run without a window)";
+    if (!started) {
+        error = "cannot open the display " + displayName() + ": " + reason + kHint;
         SDL_Quit();
         return nullptr;
     }

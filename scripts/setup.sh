@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   xvfb xdotool x11-utils x11-apps imagemagick
+  xdg-utils desktop-file-utils python3
 )
 
 missing=()
