@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LevelSpec.h"
+#include "content/LevelRecord.h"
 
 #include <array>
 #include <string_view>
@@ -30,7 +30,7 @@ inline constexpr std::array kSlotsLevel43{0, 1, 2, 3, 5, 6, 7, 8};
 inline constexpr int kLevelCount = 64;
 
 // The 64 levels in play order: entry n is level n + 1.
-inline constexpr std::array<LevelSpec, kLevelCount> kLevels{{
+inline constexpr std::array<LevelRecord, kLevelCount> kLevels{{
     makeLevel(1, " Never resting, never still. Moving silently from hill to hill. It does not walk, run or trot. All is cool where it is not. ", "SUNSHINE", kNoAlternatives, "ABCDEFGH", kSlots8, 0.4f, kArtSetA),
     makeLevel(2, " A seven letter word containing thousands of letters. ", "MAILBOX", kNoAlternatives, "ABCDEFG", kSlots7, 0.45f, kArtSetB),
     makeLevel(3, " I fly without wings, I cry without eyes. What am I? ", "CLOUDS", kNoAlternatives, "ABCDEF", kSlots6, 0.5f, kArtSetC),
@@ -98,7 +98,7 @@ inline constexpr std::array<LevelSpec, kLevelCount> kLevels{{
 }};
 
 // The record of level `number`, or null for a number outside 1..64.
-constexpr const LevelSpec* findLevel(int number) {
+constexpr const LevelRecord* findLevel(int number) {
     return number >= 1 && number <= kLevelCount ? &kLevels[std::size_t(number - 1)] : nullptr;
 }
 

@@ -19,17 +19,17 @@ constexpr float kWheelSpacing = 50;
 bool inAdvanceRect(engine::Vec2 p) { return p.x > 90 && p.x < 230 && p.y > 119 && p.y < 360; }
 }  // namespace
 
-LevelLayer::LevelLayer(const content::LevelSpec& spec) : spec_(spec) {}
+LevelLayer::LevelLayer(const content::LevelRecord& record) : record_(record) {}
 
 LevelLayer::~LevelLayer() = default;
 
-std::string_view LevelLayer::screenName() const { return levelScreenName(spec_.number); }
+std::string_view LevelLayer::screenName() const { return levelScreenName(record_.number); }
 
 bool LevelLayer::init() {
     if (!Layer::init()) return false;
-    levelNumber = spec_.number;
+    levelNumber = record_.number;
     solved = false;
-    for (std::size_t i = 0; i < spec_.wheelCount(); ++i) wheelLetters[i] = std::int8_t(spec_.initialLetters[i]);
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) wheelLetters[i] = std::int8_t(record_.initialLetters[i]);
 
     auto keys = std::make_unique<engine::KeyListener>();
     keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
@@ -43,7 +43,7 @@ bool LevelLayer::init() {
     engine().events().addListener(std::move(touches), this);
 
     addDoorAndBoard();
-    for (std::size_t i = 0; i < spec_.wheelCount(); ++i) addWheel(i);
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) addWheel(i);
     scheduleUpdate();
     return true;
 }
@@ -52,18 +52,18 @@ void LevelLayer::addDoorAndBoard() {
     const engine::Size size = engine().director().visibleSize();
     const float w = size.width, h = size.height;
     addChild(engine::Sprite::create("Image/backscreen.png"), 0)->setPosition(0.5f * w, 0.5f * h);
-    leftPanel = addChild(engine::Sprite::create(spec_.leftPanelImage), 0);
+    leftPanel = addChild(engine::Sprite::create(record_.leftPanelImage), 0);
     leftPanel->setPosition(0.16f * w, 0.5f * h);
-    rightPanel = addChild(engine::Sprite::create(spec_.rightPanelImage), 0);
+    rightPanel = addChild(engine::Sprite::create(record_.rightPanelImage), 0);
     rightPanel->setPosition(0.16f * w + 63, 0.5f * h);
-    addChild(engine::Sprite::create(spec_.backgroundImage), 2)->setPosition(0.5f * w, 0.5f * h);
+    addChild(engine::Sprite::create(record_.backgroundImage), 2)->setPosition(0.5f * w, 0.5f * h);
     auto* board = addChild(engine::Sprite::create("Level1to20/board.png"), 2);
     board->setPosition(0.65f * w, 0.58f * h);
     addRiddle(*board);
 }
 
 void LevelLayer::addRiddle(engine::Sprite& board) {
-    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", spec_.riddle, engine::TextHAlignment::Center);
+    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", record_.riddle, engine::TextHAlignment::Center);
     riddle->setScale(0.25f);
     // Computed from the board's place in the layer but taken in the board's own coordinates.
     const engine::Vec2 b = board.position();
@@ -77,7 +77,7 @@ void LevelLayer::addWheel(std::size_t i) {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 origin = engine().director().visibleOrigin();
     auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), 10);
-    wheel->setPosition(size.width * spec_.wheelRowStart + origin.x + kWheelSpacing * float(spec_.wheelSlots[i]),
+    wheel->setPosition(size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
                        0.2f * size.height + origin.y);
     wheelSprites[i] = wheel;
 
@@ -94,14 +94,14 @@ void LevelLayer::update(float) {
         leftPanel->runAction(engine::MoveBy::create(1, {-10, 0}));
         rightPanel->runAction(engine::MoveBy::create(1, {10, 0}));
     }
-    bool spelled = wheelsSpell(spec_.answer);
-    for (std::size_t i = 0; !spelled && i < spec_.alternativeAnswers.size(); ++i)
-        spelled = wheelsSpell(spec_.alternativeAnswers[i]);
+    bool spelled = wheelsSpell(record_.answer);
+    for (std::size_t i = 0; !spelled && i < record_.alternativeAnswers.size(); ++i)
+        spelled = wheelsSpell(record_.alternativeAnswers[i]);
     if (spelled) solved = true;
 }
 
 bool LevelLayer::wheelsSpell(std::string_view word) const {
-    for (std::size_t i = 0; i < spec_.wheelCount(); ++i)
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i)
         if (wheelLetters[i] != std::int8_t(word[i])) return false;
     return true;
 }
@@ -111,8 +111,8 @@ bool LevelLayer::onTouchBegan(const engine::Touch& touch, engine::Event*) {
     if (inAdvanceRect(p) && solved) {
         // Only the record's own number is stored, so further taps after a failed host
         // lookup cannot raise the progress past levels never solved.
-        levelNumber = spec_.number + 1;
-        GameScene::recordLevelSolved(spec_.number);
+        levelNumber = record_.number + 1;
+        GameScene::recordLevelSolved(record_.number);
         if (!callHostMethod(kAppActivity, "showIntestial")) return true;
         advance();
     }
@@ -121,13 +121,13 @@ bool LevelLayer::onTouchBegan(const engine::Touch& touch, engine::Event*) {
 }
 
 void LevelLayer::advance() {
-    auto next = spec_.number < content::kLevelCount ? createLevelScene(spec_.number + 1) : comingSoonScene::createScene();
+    auto next = record_.number < content::kLevelCount ? createLevelScene(record_.number + 1) : comingSoonScene::createScene();
     engine().director().replaceScene(std::move(next), kFadeSec);
 }
 
 void LevelLayer::stepWheelsAt(engine::Vec2 point) {
     if (solved) return;
-    for (std::size_t i = 0; i < spec_.wheelCount(); ++i) {
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) {
         if (!wheelSprites[i]->boundingBox().containsPoint(point)) continue;
         std::int8_t c = wheelLetters[i];
         if (c > 'Z') continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LevelSpec.h"
+#include "content/LevelRecord.h"
 #include "engine/Layer.h"
 
 #include <array>
@@ -21,9 +21,9 @@ class LevelLayer : public engine::Layer {
 public:
     static constexpr int kMaxWheels = 10;
 
-    // `spec` must outlive the layer (the records are static).
-    explicit LevelLayer(const content::LevelSpec& spec);
-    explicit LevelLayer(const content::LevelSpec&&) = delete;
+    // `record` must outlive the layer (the records are static).
+    explicit LevelLayer(const content::LevelRecord& record);
+    explicit LevelLayer(const content::LevelRecord&&) = delete;
     ~LevelLayer() override;
 
     void update(float dt) override;
@@ -35,7 +35,7 @@ public:
 
     bool isSolved() const { return solved; }
     int currentLevelNumber() const { return levelNumber; }
-    const content::LevelSpec& spec() const { return spec_; }
+    const content::LevelRecord& record() const { return record_; }
     char wheelLetter(std::size_t i) const { return char(wheelLetters[i]); }
 
 private:
@@ -54,7 +54,7 @@ private:
     std::array<engine::Label*, kMaxWheels> wheelLabels{};
     std::array<std::int8_t, kMaxWheels> wheelLetters{};
     int levelNumber = 0;
-    const content::LevelSpec& spec_;
+    const content::LevelRecord& record_;
 };
 
 }  // namespace riddle

@@ -88,7 +88,7 @@ TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
 TEST_F(CommandLine, WithoutTheAdvertProgressIsStoredOnceAndTheLevelStays) {
     Script s = toLevelSelect();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    const content::LevelSpec& level1 = content::kLevels[0];
+    const content::LevelRecord& level1 = content::kLevels[0];
     spell(s, level1, level1.answer);
     const long firstTap = s.frame + 1;
     s.tap(kDoor, 3).frames(kFadeFrames).dump();

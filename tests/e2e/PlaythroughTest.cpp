@@ -32,18 +32,18 @@ TEST_F(Playthrough, AllSixtyFourLevelsLeadToComingSoonAndStoreSixtyFive) {
     scene(s.frame, "Level1");
 
     long taps = 0;
-    for (const content::LevelSpec& spec : content::kLevels) {
-        s.comment("level " + std::to_string(spec.number) + ": " + std::string(spec.answer));
+    for (const content::LevelRecord& record : content::kLevels) {
+        s.comment("level " + std::to_string(record.number) + ": " + std::string(record.answer));
         const long before = s.frame;
-        spell(s, spec, spec.answer);
+        spell(s, record, record.answer);
         taps += s.frame - before;
         s.tap(kDoor);
         const long at = s.frame;
-        expected.push_back(std::to_string(at) + " store BestLevel=" + std::to_string(spec.number + 1));
+        expected.push_back(std::to_string(at) + " store BestLevel=" + std::to_string(record.number + 1));
         expected.push_back(std::to_string(at) + " flush");
         expected.push_back(std::to_string(at) + " host AppActivity.showIntestial");
         const std::string next =
-            spec.number < content::kLevelCount ? "Level" + std::to_string(spec.number + 1) : "comingSoonScene";
+            record.number < content::kLevelCount ? "Level" + std::to_string(record.number + 1) : "comingSoonScene";
         transition(at, next, "1");
         s.frames(kFadeFrames);
         scene(s.frame, next);

@@ -218,14 +218,14 @@ inline engine::Vec2 cellOnScreen(int n) {
     return {200 + 150 * float(index % 4), 360 - 100 * float(index / 4)};
 }
 
-inline engine::Vec2 wheelOf(const content::LevelSpec& spec, std::size_t i) {
-    return {800 * spec.wheelRowStart + 50 * float(spec.wheelSlots[i]), 96};
+inline engine::Vec2 wheelOf(const content::LevelRecord& record, std::size_t i) {
+    return {800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96};
 }
 
-// Adds the taps that turn every wheel of `spec` from its first letters to `word`.
-inline void spell(Script& s, const content::LevelSpec& spec, std::string_view word) {
-    for (std::size_t i = 0; i < spec.wheelCount(); ++i)
-        s.tap(wheelOf(spec, i), (word[i] - spec.initialLetters[i] + 26) % 26);
+// Adds the taps that turn every wheel of `record` from its first letters to `word`.
+inline void spell(Script& s, const content::LevelRecord& record, std::string_view word) {
+    for (std::size_t i = 0; i < record.wheelCount(); ++i)
+        s.tap(wheelOf(record, i), (word[i] - record.initialLetters[i] + 26) % 26);
 }
 
 // A script to the main menu, settled.

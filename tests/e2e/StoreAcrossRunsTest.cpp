@@ -31,7 +31,7 @@ std::vector<std::string> unlockedUpTo(int best) {
 Script solveLevel1AndMoveOn() {
     Script s = toLevelSelect();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    const content::LevelSpec& level1 = content::kLevels[0];
+    const content::LevelRecord& level1 = content::kLevels[0];
     spell(s, level1, level1.answer);
     s.tap(kDoor).frames(kFadeFrames);
     return s;

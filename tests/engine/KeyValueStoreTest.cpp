@@ -5,7 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
+#include <unistd.h>
 
 using engine::KeyValueStore;
 using testsupport::TempDir;
@@ -71,20 +71,21 @@ TEST(KeyValueStore, CorruptFileReadsAsEmptyAndIsKeptAsideWithoutOverwriting) {
 }
 
 TEST(KeyValueStore, FailedFlushKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     TempDir dir;
     {
         KeyValueStore store(dir.path());
         store.setInteger("BestLevel", 9);
         ASSERT_TRUE(store.flush());
     }
-    ::chmod(dir.path().c_str(), 0500);
+    // A directory where the flush puts its temporary file makes the write fail, for root too.
+    const fs::path blocker = dir.path() / ("store.json.tmp." + std::to_string(::getpid()));
+    fs::create_directories(blocker / "inside");
     KeyValueStore store(dir.path());
     store.setInteger("BestLevel", 10);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush());
-    testing::internal::GetCapturedStderr();
-    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(blocker / "inside"));
     EXPECT_EQ(KeyValueStore(dir.path()).getInteger("BestLevel", 1), 9);
 }
 

@@ -15,9 +15,9 @@ namespace {
 class FrameAllocation : public GameTest {};
 
 TEST_F(FrameAllocation, AFrameOfAnUnsolvedLevelAllocatesNothing) {
-    for (const content::LevelSpec& spec : content::kLevels) {
-        SCOPED_TRACE("level " + std::to_string(spec.number));
-        show(riddle::createLevelScene(spec.number));
+    for (const content::LevelRecord& record : content::kLevels) {
+        SCOPED_TRACE("level " + std::to_string(record.number));
+        show(riddle::createLevelScene(record.number));
         ASSERT_NE(screen<riddle::LevelLayer>(), nullptr);
         const long before = testsupport::allocationCount();
         frames(120);

@@ -47,33 +47,33 @@ protected:
         return out;
     }
 
-    // What the rules make of record `spec` over the fixture board.
-    static std::vector<Placed> expectedPictures(const content::LevelSpec& spec) {
+    // What the rules make of record `record` over the fixture board.
+    static std::vector<Placed> expectedPictures(const content::LevelRecord& record) {
         const float w = kDesignW, h = kDesignH;
         std::vector<Placed> out = {
             {"Image/backscreen.png", 0, {0.5f * w, 0.5f * h}},
-            {std::string(spec.leftPanelImage), 0, {0.16f * w, 0.5f * h}},
-            {std::string(spec.rightPanelImage), 0, {0.16f * w + 63, 0.5f * h}},
-            {std::string(spec.backgroundImage), 2, {0.5f * w, 0.5f * h}},
+            {std::string(record.leftPanelImage), 0, {0.16f * w, 0.5f * h}},
+            {std::string(record.rightPanelImage), 0, {0.16f * w + 63, 0.5f * h}},
+            {std::string(record.backgroundImage), 2, {0.5f * w, 0.5f * h}},
             {"Level1to20/board.png", 2, {0.65f * w, 0.58f * h}},
         };
-        for (std::size_t i = 0; i < spec.wheelCount(); ++i)
-            out.push_back({"Level1to20/image6.png", 10, testsupport::wheelCentre(spec, i)});
+        for (std::size_t i = 0; i < record.wheelCount(); ++i)
+            out.push_back({"Level1to20/image6.png", 10, testsupport::wheelCentre(record, i)});
         return out;
     }
 };
 
 TEST_F(LevelLayout, EveryLevelPlacesDoorBoardAndWheelsByItsRecord) {
-    for (const content::LevelSpec& spec : content::kLevels) {
-        SCOPED_TRACE("level " + std::to_string(spec.number));
-        const LevelLayer* layer = open(spec.number);
+    for (const content::LevelRecord& record : content::kLevels) {
+        SCOPED_TRACE("level " + std::to_string(record.number));
+        const LevelLayer* layer = open(record.number);
         ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->screenName(), "Level" + std::to_string(spec.number));
+        EXPECT_EQ(layer->screenName(), "Level" + std::to_string(record.number));
         EXPECT_EQ(engine::dumpNode(*director().runningScene())["children"][0]["screen"],
-                  "Level" + std::to_string(spec.number));
+                  "Level" + std::to_string(record.number));
 
         const std::vector<Placed> shown = pictures(*layer);
-        const std::vector<Placed> expected = expectedPictures(spec);
+        const std::vector<Placed> expected = expectedPictures(record);
         ASSERT_EQ(shown.size(), expected.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE("picture " + std::to_string(i) + " " + expected[i].image);
@@ -89,22 +89,22 @@ TEST_F(LevelLayout, EachWheelShowsItsInitialLetterInRedJustBelowLeftOfItsCentre)
     const auto font = engine::TrueTypeFont::open(assets.root() / "arial.ttf", 34);
     ASSERT_TRUE(font);
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelSpec& spec = *content::findLevel(number);
+        const content::LevelRecord& record = *content::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         ASSERT_NE(layer, nullptr);
         std::vector<engine::Label*> letters;
         for (auto* label : childrenOf<engine::Label>(*layer))
             if (label->localZOrder() == 100) letters.push_back(label);
-        ASSERT_EQ(letters.size(), spec.wheelCount());
+        ASSERT_EQ(letters.size(), record.wheelCount());
         // The letters are the last children: drawn above everything else.
         EXPECT_EQ(layer->children().back().get(), letters.back());
         for (std::size_t i = 0; i < letters.size(); ++i) {
             SCOPED_TRACE("wheel " + std::to_string(i));
-            const engine::Vec2 wheel = testsupport::wheelCentre(spec, i);
-            const std::string letter(1, spec.initialLetters[i]);
+            const engine::Vec2 wheel = testsupport::wheelCentre(record, i);
+            const std::string letter(1, record.initialLetters[i]);
             EXPECT_EQ(letters[i]->string(), letter);
-            EXPECT_EQ(layer->wheelLetter(i), spec.initialLetters[i]);
+            EXPECT_EQ(layer->wheelLetter(i), record.initialLetters[i]);
             EXPECT_FLOAT_EQ(letters[i]->position().x, wheel.x - 7);
             EXPECT_FLOAT_EQ(letters[i]->position().y, wheel.y - 5);
             EXPECT_EQ(letters[i]->color(), (engine::Color3{255, 0, 0}));
@@ -119,17 +119,17 @@ TEST_F(LevelLayout, EachWheelShowsItsInitialLetterInRedJustBelowLeftOfItsCentre)
 TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
     // Level 13 starts further right; level 43 leaves one slot empty between its two words.
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelSpec& spec = *content::findLevel(number);
+        const content::LevelRecord& record = *content::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         const auto wheels = childrenOf<engine::Sprite>(*layer);
         std::vector<float> xs;
         for (auto* s : wheels)
             if (s->imagePath() == "Level1to20/image6.png") xs.push_back(s->position().x);
-        ASSERT_EQ(xs.size(), spec.wheelCount());
-        EXPECT_FLOAT_EQ(xs.front(), kDesignW * spec.wheelRowStart);
+        ASSERT_EQ(xs.size(), record.wheelCount());
+        EXPECT_FLOAT_EQ(xs.front(), kDesignW * record.wheelRowStart);
         for (std::size_t i = 1; i < xs.size(); ++i)
-            EXPECT_NEAR(xs[i] - xs[i - 1], 50.0f * float(spec.wheelSlots[i] - spec.wheelSlots[i - 1]), 1e-3);
+            EXPECT_NEAR(xs[i] - xs[i - 1], 50.0f * float(record.wheelSlots[i] - record.wheelSlots[i - 1]), 1e-3);
     }
     // The one gap of level 43 is twice the spacing, after the fourth wheel.
     const LevelLayer* layer = open(43);
@@ -142,7 +142,7 @@ TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
 
 TEST_F(LevelLayout, TheRiddleHangsOnTheBoardAtAPlaceComputedFromTheBoardsOwnPlace) {
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelSpec& spec = *content::findLevel(number);
+        const content::LevelRecord& record = *content::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         engine::Sprite* board = nullptr;
@@ -161,7 +161,7 @@ TEST_F(LevelLayout, TheRiddleHangsOnTheBoardAtAPlaceComputedFromTheBoardsOwnPlac
         EXPECT_EQ(riddle.dimensions().width, float(double(bs.width) * 2.6));
         EXPECT_EQ(riddle.dimensions().height, 0.0f);
         EXPECT_EQ(riddle.horizontalAlignment(), engine::TextHAlignment::Center);
-        EXPECT_EQ(riddle.string(), spec.riddle);
+        EXPECT_EQ(riddle.string(), record.riddle);
         EXPECT_EQ(engine::dumpNode(riddle)["font"], "Level1to20/text.fnt");
     }
 }
@@ -189,15 +189,15 @@ TEST_F(LevelLayout, RiddlesKeepTheirTrailingBlanks) {
         return n;
     };
     for (int number : {49, 51, 52, 54}) {
-        const content::LevelSpec& spec = *content::findLevel(number);
+        const content::LevelRecord& record = *content::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         const engine::Label* riddle = nullptr;
         for (auto* s : childrenOf<engine::Sprite>(*layer))
             for (auto* l : childrenOf<engine::Label>(*s)) riddle = l;
         ASSERT_NE(riddle, nullptr);
-        EXPECT_EQ(riddle->string(), spec.riddle);
-        EXPECT_EQ(trailingBlanks(riddle->string()), trailingBlanks(spec.riddle));
+        EXPECT_EQ(riddle->string(), record.riddle);
+        EXPECT_EQ(trailingBlanks(riddle->string()), trailingBlanks(record.riddle));
     }
 }
 

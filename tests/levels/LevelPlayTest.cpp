@@ -26,26 +26,33 @@ namespace {
 
 class LevelPlay : public GameTest {
 protected:
-    const content::LevelSpec* spec = nullptr;
+    const content::LevelRecord* record = nullptr;
 
     LevelLayer* open(int number) {
-        spec = content::findLevel(number);
+        record = content::findLevel(number);
         show(riddle::createLevelScene(number));
         return layer();
     }
     LevelLayer* layer() const { return screen<LevelLayer>(); }
+    // A run whose store holds `best`, on level `number` with its answer spelt.
+    void openSolved(int best, int number) {
+        startWithStoredBest(best);
+        riddle::GameScene::loadBestLevel();
+        open(number);
+        spell(record->answer);
+    }
 
     void tapWheel(std::size_t i, int times = 1) {
-        for (int t = 0; t < times; ++t) tap(wheelCentre(*spec, i));
+        for (int t = 0; t < times; ++t) tap(wheelCentre(*record, i));
     }
     // Turns every wheel to the letters of `word`, one tap a frame.
     void spell(std::string_view word) {
-        for (std::size_t i = 0; i < spec->wheelCount(); ++i)
+        for (std::size_t i = 0; i < record->wheelCount(); ++i)
             tapWheel(i, tapsBetween(layer()->wheelLetter(i), word[i]));
     }
     std::string letters() const {
         std::string out;
-        for (std::size_t i = 0; i < spec->wheelCount(); ++i) out += layer()->wheelLetter(i);
+        for (std::size_t i = 0; i < record->wheelCount(); ++i) out += layer()->wheelLetter(i);
         return out;
     }
     // The letters the wheel labels show, left to right.
@@ -61,14 +68,14 @@ protected:
             if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->imagePath() == image) return s;
         return nullptr;
     }
-    engine::Sprite* leftPanel() const { return sprite(spec->leftPanelImage); }
-    engine::Sprite* rightPanel() const { return sprite(spec->rightPanelImage); }
+    engine::Sprite* leftPanel() const { return sprite(record->leftPanelImage); }
+    engine::Sprite* rightPanel() const { return sprite(record->rightPanelImage); }
 };
 
 TEST_F(LevelPlay, ATapOnAWheelTurnsThatWheelAloneToTheNextLetter) {
     open(1);
     tapWheel(2);
-    std::string expected(spec->initialLetters);
+    std::string expected(record->initialLetters);
     expected[2] = char(expected[2] + 1);
     EXPECT_EQ(letters(), expected);
     EXPECT_EQ(shownLetters(), expected);
@@ -76,19 +83,19 @@ TEST_F(LevelPlay, ATapOnAWheelTurnsThatWheelAloneToTheNextLetter) {
 
 TEST_F(LevelPlay, TwentySixTapsBringAWheelBack) {
     open(1);
-    const char start = spec->initialLetters[3];
+    const char start = record->initialLetters[3];
     for (int t = 1; t <= 26; ++t) {
         tapWheel(3);
         const char expected = char('A' + (start - 'A' + t) % 26);
         ASSERT_EQ(layer()->wheelLetter(3), expected) << "tap " << t;
         ASSERT_EQ(shownLetters()[3], expected) << "tap " << t;
     }
-    EXPECT_EQ(letters(), spec->initialLetters);
+    EXPECT_EQ(letters(), record->initialLetters);
 }
 
 TEST_F(LevelPlay, ZIsFollowedByA) {
     open(1);
-    tapWheel(0, tapsBetween(spec->initialLetters[0], 'Z'));
+    tapWheel(0, tapsBetween(record->initialLetters[0], 'Z'));
     EXPECT_EQ(layer()->wheelLetter(0), 'Z');
     EXPECT_EQ(shownLetters()[0], 'Z');
     tapWheel(0);
@@ -113,7 +120,7 @@ TEST_F(LevelPlay, AWheelTakesTapsOnItsEdgesButNotBeyond) {
     for (const Row& r : rows) {
         SCOPED_TRACE("offset (" + std::to_string(r.dx) + ", " + std::to_string(r.dy) + ")");
         const std::string before = letters();
-        const engine::Vec2 c = wheelCentre(*spec, wheel);
+        const engine::Vec2 c = wheelCentre(*record, wheel);
         tap({c.x + r.dx, c.y + r.dy});
         std::string expected = before;
         if (r.steps) expected[wheel] = char(expected[wheel] == 'Z' ? 'A' : expected[wheel] + 1);
@@ -126,7 +133,7 @@ TEST_F(LevelPlay, OneTapTurnsEveryWheelWhoseBoxHoldsIt) {
     const engine::Size wide{80, 60};
     assets.writeImage("Level1to20/image6.png", wide);
     open(3);
-    const engine::Vec2 first = wheelCentre(*spec, 0), second = wheelCentre(*spec, 1);
+    const engine::Vec2 first = wheelCentre(*record, 0), second = wheelCentre(*record, 1);
     const float overlapStart = second.x - wide.width / 2, overlapEnd = first.x + wide.width / 2;
     ASSERT_LT(overlapStart, overlapEnd);
     tap({(overlapStart + overlapEnd) / 2, first.y});
@@ -139,12 +146,12 @@ TEST_F(LevelPlay, OneTapTurnsEveryWheelWhoseBoxHoldsIt) {
 
 TEST_F(LevelPlay, SpellingTheAnswerSolvesTheLevelInTheFrameOfTheLastTap) {
     open(1);
-    std::string answer(spec->answer);
-    spell(answer.substr(0, answer.size() - 1) + spec->initialLetters.back());
+    std::string answer(record->answer);
+    spell(answer.substr(0, answer.size() - 1) + record->initialLetters.back());
     EXPECT_FALSE(layer()->isSolved());
-    tapWheel(spec->wheelCount() - 1, tapsBetween(spec->initialLetters.back(), answer.back()) - 1);
+    tapWheel(record->wheelCount() - 1, tapsBetween(record->initialLetters.back(), answer.back()) - 1);
     EXPECT_FALSE(layer()->isSolved());
-    tapWheel(spec->wheelCount() - 1);
+    tapWheel(record->wheelCount() - 1);
     EXPECT_EQ(letters(), answer);
     EXPECT_TRUE(layer()->isSolved());
 }
@@ -154,7 +161,7 @@ TEST_F(LevelPlay, Level8TakesEitherOfItsTwoWordsButNoMixOfThem) {
         std::string word;
         bool solves;
     };
-    const content::LevelSpec& level8 = *content::findLevel(8);
+    const content::LevelRecord& level8 = *content::findLevel(8);
     ASSERT_EQ(level8.alternativeAnswers.size(), 1u);
     const std::string first(level8.answer), second(level8.alternativeAnswers[0]);
     const Row rows[] = {
@@ -177,18 +184,18 @@ TEST_F(LevelPlay, Level8TakesEitherOfItsTwoWordsButNoMixOfThem) {
 
 TEST_F(LevelPlay, Level43IsSolvedByItsWheelsAcrossTheGap) {
     open(43);
-    spell(spec->answer);
+    spell(record->answer);
     EXPECT_TRUE(layer()->isSolved());
-    EXPECT_EQ(shownLetters(), spec->answer);
+    EXPECT_EQ(shownLetters(), record->answer);
 }
 
 TEST_F(LevelPlay, WheelsStayPutOnceSolved) {
     open(7);
-    spell(spec->answer);
+    spell(record->answer);
     ASSERT_TRUE(layer()->isSolved());
     tapWheel(0, 3);
-    EXPECT_EQ(letters(), spec->answer);
-    EXPECT_EQ(shownLetters(), spec->answer);
+    EXPECT_EQ(letters(), record->answer);
+    EXPECT_EQ(shownLetters(), record->answer);
     EXPECT_TRUE(layer()->isSolved());
 }
 
@@ -200,7 +207,7 @@ TEST_F(LevelPlay, TheDoorSlidesApartByOneNewMovePerFrameFromTheFrameAfterSolving
     const engine::Vec2 left0 = left->position(), right0 = right->position();
     EXPECT_FLOAT_EQ(left0.x, 0.16f * kDesignW);
     EXPECT_FLOAT_EQ(right0.x, 0.16f * kDesignW + 63);
-    spell(spec->answer);
+    spell(record->answer);
     ASSERT_TRUE(layer()->isSolved());
 
     // Frame n after solving starts one 1 s move of 10 px on each panel; the moves add up,
@@ -256,7 +263,7 @@ TEST_F(LevelPlay, TheDoorMovesOnOnlyForTapsStrictlyInsideItsRectangle) {
         SCOPED_TRACE("tap at (" + std::to_string(r.p.x) + ", " + std::to_string(r.p.y) + ")");
         startOver();
         open(5);
-        spell(spec->answer);
+        spell(record->answer);
         ASSERT_TRUE(layer()->isSolved());
         clearLog();
         tap(r.p);
@@ -274,10 +281,7 @@ TEST_F(LevelPlay, TheDoorMovesOnOnlyForTapsStrictlyInsideItsRectangle) {
 }
 
 TEST_F(LevelPlay, MovingOnRecordsTheLevelThenShowsTheAdvertThenFadesToTheNextLevel) {
-    startWithStoredBest(5);
-    riddle::GameScene::loadBestLevel();
-    open(5);
-    spell(spec->answer);
+    openSolved(5, 5);
     clearLog();
     tap(kDoorPoint);
     const long at = frame;
@@ -314,15 +318,12 @@ TEST_F(LevelPlay, MovingOnRecordsTheLevelThenShowsTheAdvertThenFadesToTheNextLev
     EXPECT_EQ(running[0].name, "Level6");
     EXPECT_EQ(running[0].frame, at + 60);
     ASSERT_NE(layer(), nullptr);
-    EXPECT_EQ(layer()->spec().number, 6);
+    EXPECT_EQ(layer()->record().number, 6);
     EXPECT_FALSE(layer()->isSolved());
 }
 
 TEST_F(LevelPlay, TheLastLevelLeadsToComingSoon) {
-    startWithStoredBest(64);
-    riddle::GameScene::loadBestLevel();
-    open(64);
-    spell(spec->answer);
+    openSolved(64, 64);
     tap(kDoorPoint);
     const auto transitions = eventsOf(Kind::Transition);
     ASSERT_EQ(transitions.size(), 1u);
@@ -333,10 +334,7 @@ TEST_F(LevelPlay, TheLastLevelLeadsToComingSoon) {
 }
 
 TEST_F(LevelPlay, ReplayingAnEarlierLevelKeepsTheBestLevel) {
-    startWithStoredBest(9);
-    riddle::GameScene::loadBestLevel();
-    open(3);
-    spell(spec->answer);
+    openSolved(9, 3);
     clearLog();
     tap(kDoorPoint);
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
@@ -350,7 +348,7 @@ TEST_F(LevelPlay, WithoutTheAdvertTheProgressIsKeptAndTheLevelStaysOnScreen) {
     java.missing.insert("AppActivity.showIntestial");
     open(5);
     riddle::GameScene::bestlevel = 5;
-    spell(spec->answer);
+    spell(record->answer);
     clearLog();
     for (int t = 0; t < 4; ++t) tap(kDoorPoint);
     frames(90);
@@ -372,10 +370,7 @@ TEST_F(LevelPlay, WithoutTheAdvertTheProgressIsKeptAndTheLevelStaysOnScreen) {
 
 TEST_F(LevelPlay, WithoutTheAdvertAReplayedLevelStoresNothing) {
     java.missing.insert("AppActivity.showIntestial");
-    startWithStoredBest(9);
-    riddle::GameScene::loadBestLevel();
-    open(3);
-    spell(spec->answer);
+    openSolved(9, 3);
     clearLog();
     tap(kDoorPoint);
     tap(kDoorPoint);
@@ -394,7 +389,7 @@ TEST_F(LevelPlay, TheBackKeyLeadsToTheLevelSelectInEveryStateAndStoresNothing) {
         if (state == State::SolvedAdvertMissing) java.missing.insert("AppActivity.showIntestial");
         open(2);
         if (state == State::Turned) tapWheel(1, 3);
-        if (state >= State::Solved) spell(spec->answer);
+        if (state >= State::Solved) spell(record->answer);
         if (state == State::SolvedAdvertMissing) tap(kDoorPoint);
         clearLog();
         back();
@@ -420,7 +415,7 @@ TEST_F(LevelPlay, OtherKeysDoNothingOnALevel) {
 
 TEST_F(LevelPlay, AReopenedLevelStartsUnsolvedWithItsInitialLetters) {
     open(1);
-    spell(spec->answer);
+    spell(record->answer);
     frames(30);
     ASSERT_TRUE(layer()->isSolved());
     back();
@@ -432,8 +427,8 @@ TEST_F(LevelPlay, AReopenedLevelStartsUnsolvedWithItsInitialLetters) {
     ASSERT_NE(layer(), nullptr);
     EXPECT_EQ(layer()->screenName(), "Level1");
     EXPECT_FALSE(layer()->isSolved());
-    EXPECT_EQ(letters(), spec->initialLetters);
-    EXPECT_EQ(shownLetters(), spec->initialLetters);
+    EXPECT_EQ(letters(), record->initialLetters);
+    EXPECT_EQ(shownLetters(), record->initialLetters);
     EXPECT_FLOAT_EQ(leftPanel()->position().x, 0.16f * kDesignW);
     EXPECT_EQ(leftPanel()->numberOfRunningActions(), 0u);
 }

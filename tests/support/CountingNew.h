@@ -2,20 +2,16 @@
 
 // Replaces the global allocation functions with ones that count every allocation, so a
 // test or benchmark can show that a stretch of code allocates nothing. Include this header
-// in exactly one source file of a program: it defines the replacements.
+// in exactly one source file of a program: it defines the replacements. Other files read
+// the count through AllocationCount.h.
 
-#include <atomic>
+#include "tests/support/AllocationCount.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace testsupport {
-
-inline std::atomic<long> gAllocationCount{0};
-
-// Allocations made so far by this program, through any form of operator new.
-inline long allocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
-
 namespace counting_new {
 inline void* allocate(std::size_t n) {
     gAllocationCount.fetch_add(1, std::memory_order_relaxed);
@@ -31,6 +27,10 @@ inline void* allocateAligned(std::size_t n, std::align_val_t a) {
 }  // namespace counting_new
 
 }  // namespace testsupport
+
+// The replacements pair operator new with malloc and operator delete with free by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t n) {
     if (void* p = testsupport::counting_new::allocate(n)) return p;
@@ -68,3 +68,5 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::fre
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+#pragma GCC diagnostic pop

@@ -215,9 +215,9 @@ protected:
     void clearLog() { log.clear(); }
 };
 
-// Where the wheels of `spec` stand: x = W * row start + 50 * slot, y = H / 5.
-inline engine::Vec2 wheelCentre(const content::LevelSpec& spec, std::size_t i) {
-    return {kDesignW * spec.wheelRowStart + 50 * float(spec.wheelSlots[i]), 0.2f * kDesignH};
+// Where the wheels of `record` stand: x = W * row start + 50 * slot, y = H / 5.
+inline engine::Vec2 wheelCentre(const content::LevelRecord& record, std::size_t i) {
+    return {kDesignW * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 0.2f * kDesignH};
 }
 
 // Taps that turn a wheel from `from` to `to`, one letter a tap, Z followed by A.

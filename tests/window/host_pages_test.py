@@ -2,13 +2,12 @@
 stand-in here) as one argument each; with no opener, or a host method missing, the game
 says so in one line and plays on."""
 
-import argparse
 import os
 import tempfile
 import time
 from pathlib import Path
 
-from xsession import Failure, Image, WindowGame, Xvfb, check, log, main, pick_assets, run_headless
+from xsession import Failure, Image, WindowGame, Xvfb, check, log, main, pick_assets, run_headless, window_test_args
 
 MORE, PRIVACY = (680, 110), (680, 48)
 
@@ -82,11 +81,7 @@ def nothing_to_open_with(x, riddle, assets, work, menu):
 
 
 def run():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--riddle", required=True)
-    parser.add_argument("--source-assets", required=True)
-    parser.add_argument("--fixture-maker", required=True)
-    args = parser.parse_args()
+    args = window_test_args()
     with tempfile.TemporaryDirectory(prefix="riddle-host-pages-") as tmp:
         work = Path(tmp)
         # Through a name with blanks and shell characters, which must reach the opener intact.

@@ -1,14 +1,13 @@
 """Window mode where no window can open, and other bad starts: each ends with status 2 and a
 single line on standard error, and leaves the saved progress as it was."""
 
-import argparse
 import json
 import os
 import subprocess
 import tempfile
 from pathlib import Path
 
-from xsession import Xvfb, check, log, main, pick_assets
+from xsession import Xvfb, check, log, main, pick_assets, window_test_args
 
 PROGRESS = {"BestLevel": 7, "KeptKey": 3}
 
@@ -35,11 +34,7 @@ def unused_display():
 
 
 def run():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--riddle", required=True)
-    parser.add_argument("--source-assets", required=True)
-    parser.add_argument("--fixture-maker", required=True)
-    args = parser.parse_args()
+    args = window_test_args()
     with tempfile.TemporaryDirectory(prefix="riddle-nodisplay-") as tmp:
         work = Path(tmp)
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)

@@ -2,12 +2,11 @@
 recording the game; then checks the saved progress, what the window showed, and that the
 recording replays headless to the same end."""
 
-import argparse
 import tempfile
 from pathlib import Path
 
 from xsession import (Failure, WindowGame, Xvfb, check, log, main, pick_assets, read_store, run_headless, Image,
-                      SAME_SCREEN)
+                      SAME_SCREEN, window_test_args)
 
 ANSWER, INITIAL = "SUNSHINE", "ABCDEFGH"
 PLAY, LEVEL_ONE, ADVANCE = (360, 192), (200, 360), (160, 240)
@@ -106,11 +105,7 @@ def check_replay(riddle, assets, work):
 
 
 def run():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--riddle", required=True)
-    parser.add_argument("--source-assets", required=True)
-    parser.add_argument("--fixture-maker", required=True)
-    args = parser.parse_args()
+    args = window_test_args()
     with tempfile.TemporaryDirectory(prefix="riddle-play-") as tmp:
         work = Path(tmp)
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)

@@ -2,13 +2,12 @@
 the picture still fills it and a click on a wheel still turns that wheel; hides and shows the
 window and checks that no frame ran meanwhile."""
 
-import argparse
 import tempfile
 import time
 from pathlib import Path
 
 from xsession import (Image, WindowGame, Xvfb, check, cpu_seconds, log, main, pick_assets, read_store,
-                      run_headless)
+                      run_headless, window_test_args)
 
 PLAY, LEVEL_ONE = (360, 192), (200, 360)
 INITIAL = "ABCDEFGH"
@@ -101,11 +100,7 @@ def wheel_letters(node):
 
 
 def run():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--riddle", required=True)
-    parser.add_argument("--source-assets", required=True)
-    parser.add_argument("--fixture-maker", required=True)
-    args = parser.parse_args()
+    args = window_test_args()
     with tempfile.TemporaryDirectory(prefix="riddle-resize-") as tmp:
         work = Path(tmp)
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)

@@ -1,6 +1,7 @@
 """A private X server, the riddle program in a window on it, and what a tester does to it:
 real input events through xdotool, screen captures through ImageMagick, headless replays."""
 
+import argparse
 import json
 import os
 import signal
@@ -252,6 +253,16 @@ def peak_resident_kb(pid):
         if line.startswith("VmHWM:"):
             return int(line.split()[1])
     return 0
+
+
+def window_test_args():
+    """The flags CTest gives every window test: the program, the source art and the maker
+    of placeholder pictures."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--riddle", required=True)
+    parser.add_argument("--source-assets", required=True)
+    parser.add_argument("--fixture-maker", required=True)
+    return parser.parse_args()
 
 
 def read_store(data_dir):

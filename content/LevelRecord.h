@@ -13,7 +13,7 @@ struct ArtSet {
 };
 
 // The record of one riddle level. N, the wheel count, is the length of `answer`.
-struct LevelSpec {
+struct LevelRecord {
     int number;                                         // 1..64
     std::string_view riddle;                            // shown exactly as stored, blanks included
     std::string_view answer;                            // N upper-case letters, wheel 1 first
@@ -28,7 +28,7 @@ struct LevelSpec {
     constexpr std::size_t wheelCount() const { return answer.size(); }
 };
 
-constexpr LevelSpec makeLevel(int number, std::string_view riddle, std::string_view answer,
+constexpr LevelRecord makeLevel(int number, std::string_view riddle, std::string_view answer,
                               std::span<const std::string_view> alternativeAnswers, std::string_view initialLetters,
                               std::span<const int> wheelSlots, float wheelRowStart, const ArtSet& art) {
     return {number,        riddle,           answer,

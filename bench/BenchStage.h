@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/LevelCatalogue.h"
+#include "engine/Engine.h"
+#include "levels/LevelLayer.h"
+#include "levels/Levels.h"
+#include "tests/support/AllocationCount.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+inline constexpr float kFrameSec = 1.0f / 60;
+
+// An engine over the fixture pictures, with its store in memory and no Java side.
+struct Stage {
+    testsupport::FixtureAssets assets;
+    engine::Engine engine{{.assetRoot = assets.root()}};
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.director().mainLoop(kFrameSec);
+    }
+    void tap(engine::Vec2 p) {
+        engine.director().queueTouch(engine::TouchPhase::Began, 0, p);
+        engine.director().queueTouch(engine::TouchPhase::Ended, 0, p);
+        frames(1);
+    }
+    // Runs level `number` and, when asked, turns its wheels to the answer.
+    riddle::LevelLayer* playLevel(int number, bool solve) {
+        const content::LevelRecord& record = *content::findLevel(number);
+        engine.director().runWithScene(riddle::createLevelScene(number));
+        if (solve)
+            for (std::size_t i = 0; i < record.wheelCount(); ++i)
+                for (int t = (record.answer[i] - record.initialLetters[i] + 26) % 26; t > 0; --t)
+                    tap({800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96});
+        return static_cast<riddle::LevelLayer*>(engine.director().runningScene()->children().front().get());
+    }
+};
+
+// Reports the allocations made since `before`, per iteration.
+inline void reportAllocations(benchmark::State& state, long before) {
+    state.counters["allocs/iter"] =
+        benchmark::Counter(double(testsupport::allocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace bench
