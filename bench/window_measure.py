@@ -52,6 +52,10 @@ def measure(riddle, assets, changes, idle_sec):
                 if (2 * n) % 100 == 0:
                     samples.append((2 + 2 * n, resident_kb(pid)))
                     log(f"after {2 + 2 * n} screen changes: resident {samples[-1][1]} kB")
+            # The changes counted only if the clicks kept landing: the last one opened level 1.
+            shot = game.capture()
+            red = sum(shot.count_red(x - 20, 480 - 96 - 25, x + 20, 480 - 96 + 25) for x in range(320, 720, 50))
+            check(red >= 8 * 20, f"the window does not show level 1 at the end ({red} red pixels on its wheels)")
             log(f"peak resident memory: {peak_resident_kb(pid)} kB; resident at the start "
                 f"{samples[0][1]} kB, at the end {samples[-1][1]} kB")
         finally:

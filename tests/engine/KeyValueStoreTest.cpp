@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using engine::KeyValueStore;
@@ -100,6 +101,53 @@ TEST(KeyValueStore, FlushOverAnOpenReaderReplacesTheFileWhole) {
     const std::string old{std::istreambuf_iterator<char>(reader), {}};
     EXPECT_EQ(nlohmann::json::parse(old)["BestLevel"], 2);
     EXPECT_EQ(nlohmann::json::parse(readFile(dir.path() / "store.json"))["BestLevel"], 3);
+}
+
+TEST(KeyValueStore, TwoProcessesFlushingOneDirectoryNeverLeaveABrokenFile) {
+    TempDir dir;
+    constexpr int kFlushes = 100;
+    // Each copy of the game writes values of its own range, flushing after every one.
+    auto writer = [&](int base) {
+        KeyValueStore store(dir.path());
+        bool ok = true;
+        for (int i = 0; i < kFlushes; ++i) {
+            store.setInteger("BestLevel", base + i);
+            ok = store.flush() && ok;
+        }
+        ::_exit(ok ? 0 : 1);
+    };
+    const pid_t first = ::fork();
+    if (first == 0) writer(1000);
+    const pid_t second = ::fork();
+    if (second == 0) writer(2000);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+
+    auto valid = [](int v) { return (v >= 1000 && v < 1000 + kFlushes) || (v >= 2000 && v < 2000 + kFlushes); };
+    int reads = 0;
+    int running = 2;
+    int statusFirst = -1, statusSecond = -1;
+    while (running > 0) {
+        std::ifstream in(dir.path() / "store.json");
+        if (in) {
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            const auto doc = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_FALSE(doc.is_discarded()) << "a reader saw a broken file: " << text;
+            ASSERT_TRUE(valid(doc.value("BestLevel", 0))) << text;
+            ++reads;
+        }
+        for (auto [pid, status] : {std::pair{first, &statusFirst}, std::pair{second, &statusSecond}})
+            if (*status == -1 && ::waitpid(pid, status, WNOHANG) == pid) --running;
+    }
+    EXPECT_TRUE(WIFEXITED(statusFirst) && WEXITSTATUS(statusFirst) == 0);
+    EXPECT_TRUE(WIFEXITED(statusSecond) && WEXITSTATUS(statusSecond) == 0);
+    EXPECT_GT(reads, 0);
+    // The last writer wins with one of its final values, and no temporary file is left.
+    const int last = KeyValueStore(dir.path()).getInteger("BestLevel", 0);
+    EXPECT_TRUE(last == 1000 + kFlushes - 1 || last == 2000 + kFlushes - 1) << last;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"store.json"});
 }
 
 }  // namespace
