@@ -45,6 +45,9 @@ void Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transfor
     if (!renderer_ || !image || !image->surface() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
     SDL_Texture* texture = textureFor(image);
     if (!texture) return;
+    // Blending an opaque picture drawn at full opacity changes nothing but costs the software
+    // renderer a read of every pixel below it: full-screen backdrops are copied instead.
+    SDL_SetTextureBlendMode(texture, image->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
@@ -74,7 +77,6 @@ SDL_Texture* Canvas::textureFor(const std::shared_ptr<const Image>& image) {
         reportFailure("upload a picture");
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_Texture* raw = texture.get();
     textures_.emplace(image.get(), Uploaded{image, image->version(), texture.release()});

@@ -23,9 +23,19 @@ SDL_Surface* toRgba32(SDL_Surface* surface) {
     return converted;
 }
 
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    const auto* row = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
+        for (int x = 0; x < surface->w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
-Image::Image(SDL_Surface* surface) : surface_(toRgba32(surface)), version_(nextVersion++) {}
+Image::Image(SDL_Surface* surface)
+    : surface_(toRgba32(surface)), version_(nextVersion++), opaque_(everyPixelOpaque(surface_)) {}
 
 Image::~Image() { SDL_FreeSurface(surface_); }
 

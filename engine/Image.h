@@ -19,12 +19,15 @@ public:
     int height() const;
     // The pixels in SDL_PIXELFORMAT_RGBA32.
     SDL_Surface* surface() const { return surface_; }
+    // True when every pixel is fully opaque, so drawing may copy instead of blending.
+    bool isOpaque() const { return opaque_; }
     // Changes whenever the pixels are rebuilt, so drawing knows to upload again.
     unsigned version() const { return version_; }
 
 private:
     SDL_Surface* surface_;
     unsigned version_;
+    bool opaque_;
 };
 
 }  // namespace engine

@@ -141,6 +141,24 @@ TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
     EXPECT_EQ(off.pixel(10, 10), kBlue);
 }
 
+TEST(Canvas, BlendsWhereThePictureIsSeeThroughAndCopiesWhereItIsNot) {
+    // A red picture whose right half is half transparent, over blue.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const SDL_Rect right{4, 0, 4, 8};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 255, 0, 0, 128));
+    const auto picture = std::make_shared<const engine::Image>(s);
+    EXPECT_FALSE(picture->isOpaque());
+    EXPECT_TRUE(plainPicture(8, 8, kRed)->isOpaque());
+
+    OffscreenCanvas off({16, 8});
+    off.canvas().clear(kBlue);
+    off.canvas().drawImage(picture, translate(0, 0), {16, 8}, engine::kWhite, 1);
+    expectNear(off.pixel(2, 4), kRed, 0);
+    expectNear(off.pixel(13, 4), {128, 0, 127}, 3);
+}
+
 TEST(Canvas, IgnoresAMissingPicture) {
     OffscreenCanvas off({20, 20});
     off.canvas().clear({10, 20, 30});

@@ -1,0 +1,37 @@
+#include "bench/BenchStage.h"
+
+#include "engine/Canvas.h"
+#include "levelselect/LevelScene.h"
+#include "screens/MainMenuScene.h"
+
+#include <functional>
+
+namespace {
+
+// Drawing one frame of a screen in the game's own art with SDL's software renderer, the
+// path of a window on a machine without a GPU and of headless screenshots.
+void drawFrames(benchmark::State& state, const std::function<std::unique_ptr<engine::Scene>()>& make) {
+    engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
+    engine.director().runWithScene(make());
+    engine.director().mainLoop(bench::kFrameSec);
+    engine::OffscreenCanvas target({800, 480});
+    engine.director().drawScene(target.canvas());  // uploads every picture once
+    for (auto _ : state) {
+        engine.director().drawScene(target.canvas());
+        benchmark::DoNotOptimize(target.pixel(0, 0));  // makes the renderer finish the frame
+    }
+}
+
+void DrawLevelFrame(benchmark::State& state) {
+    drawFrames(state, [&] { return riddle::createLevelScene(int(state.range(0))); });
+}
+// One level of each art set, and the ten wheels of level 49.
+BENCHMARK(DrawLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(49)->Unit(benchmark::kMicrosecond);
+
+void DrawLevelSelectFrame(benchmark::State& state) { drawFrames(state, riddle::LevelScene::createScene); }
+BENCHMARK(DrawLevelSelectFrame)->Unit(benchmark::kMicrosecond);
+
+void DrawMainMenuFrame(benchmark::State& state) { drawFrames(state, riddle::MainMenuScene::createScene); }
+BENCHMARK(DrawMainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
