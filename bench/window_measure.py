@@ -12,18 +12,11 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "window"))
-from xsession import WindowGame, Xvfb, check, cpu_seconds, log, peak_resident_kb  # noqa: E402
+from xsession import WindowGame, Xvfb, check, cpu_seconds, log, memory_kb  # noqa: E402
 
 PLAY, LEVEL_ONE = (360, 192), (200, 360)
 # A fade lasts 1 s and drops input; this leaves room for a slow frame or two.
 AFTER_FADE_SEC = 1.4
-
-
-def resident_kb(pid):
-    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmRSS:"):
-            return int(line.split()[1])
-    return 0
 
 
 def measure(riddle, assets, changes, idle_sec):
@@ -42,7 +35,7 @@ def measure(riddle, assets, changes, idle_sec):
             share = (cpu_seconds(pid) - before) / (time.monotonic() - start)
             log(f"idle on level 1: {100 * share:.1f} % of one core over {idle_sec} s")
 
-            samples = [(2, resident_kb(pid))]
+            samples = [(2, memory_kb(pid, "VmRSS"))]
             for n in range(1, changes // 2 + 1):
                 game.key("Escape")
                 time.sleep(AFTER_FADE_SEC)
@@ -50,13 +43,13 @@ def measure(riddle, assets, changes, idle_sec):
                 time.sleep(AFTER_FADE_SEC)
                 check(game.proc.poll() is None, "riddle ended: " + game.stderr())
                 if (2 * n) % 100 == 0:
-                    samples.append((2 + 2 * n, resident_kb(pid)))
+                    samples.append((2 + 2 * n, memory_kb(pid, "VmRSS")))
                     log(f"after {2 + 2 * n} screen changes: resident {samples[-1][1]} kB")
             # The changes counted only if the clicks kept landing: the last one opened level 1.
             shot = game.capture()
             red = sum(shot.count_red(x - 20, 480 - 96 - 25, x + 20, 480 - 96 + 25) for x in range(320, 720, 50))
             check(red >= 8 * 20, f"the window does not show level 1 at the end ({red} red pixels on its wheels)")
-            log(f"peak resident memory: {peak_resident_kb(pid)} kB; resident at the start "
+            log(f"peak resident memory: {memory_kb(pid, 'VmHWM')} kB; resident at the start "
                 f"{samples[0][1]} kB, at the end {samples[-1][1]} kB")
         finally:
             game.stop()

@@ -248,9 +248,10 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def peak_resident_kb(pid):
+def memory_kb(pid, field):
+    """A memory figure of /proc/PID/status in kB: "VmRSS" now, "VmHWM" at its peak."""
     for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmHWM:"):
+        if line.startswith(field + ":"):
             return int(line.split()[1])
     return 0
 
