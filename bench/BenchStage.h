@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/LevelCatalogue.h"
+#include "game/content/LevelCatalogue.h"
 #include "engine/Engine.h"
-#include "levels/LevelLayer.h"
-#include "levels/Levels.h"
+#include "game/levels/LevelLayer.h"
+#include "game/levels/Levels.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/FixtureAssets.h"
 

@@ -1,6 +1,6 @@
 #include "bench/BenchStage.h"
 
-#include "levelselect/LevelScene.h"
+#include "game/levelselect/LevelScene.h"
 
 namespace {
 

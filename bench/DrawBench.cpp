@@ -1,8 +1,8 @@
 #include "bench/BenchStage.h"
 
 #include "engine/Canvas.h"
-#include "levelselect/LevelScene.h"
-#include "screens/MainMenuScene.h"
+#include "game/levelselect/LevelScene.h"
+#include "game/screens/MainMenuScene.h"
 
 #include <functional>
 

@@ -91,6 +91,8 @@ void Node::describe(nlohmann::json& out) const {
     out["type"] = typeName();
     out["x"] = dumpNumber(position_.x);
     out["y"] = dumpNumber(position_.y);
+    out["anchorX"] = dumpNumber(anchor_.x);
+    out["anchorY"] = dumpNumber(anchor_.y);
     out["scaleX"] = dumpNumber(scaleX_);
     out["scaleY"] = dumpNumber(scaleY_);
     out["z"] = zOrder_;

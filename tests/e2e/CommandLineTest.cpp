@@ -1,4 +1,4 @@
-#include "app/RequiredAssets.h"
+#include "game/app/RequiredAssets.h"
 #include "tests/e2e/RiddleProgram.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // Runs the built riddle program headless, as a user or a host script would, and reads back
 // what it printed: one JSON event a line on standard output, complaints on standard error.
 
-#include "content/LevelCatalogue.h"
+#include "game/content/LevelCatalogue.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
+#include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -96,6 +99,22 @@ TEST_F(NodeTest, DumpNamesTypeImageAndPlace) {
     EXPECT_EQ(dump["scaleX"], 1.2);
     EXPECT_EQ(dump["width"], 44);
     EXPECT_TRUE(dump["children"].is_array());
+}
+
+TEST_F(NodeTest, DumpSaysWhichPointOfTheNodeItsPositionNames) {
+    struct AnchorCase { const char* name; std::unique_ptr<Node> node; double anchor; };
+    AnchorCase cases[] = {
+        {"sprite", Sprite::create("Level1to20/image6.png"), 0.5},
+        {"scene", std::make_unique<Scene>(), 0},
+        {"layer", std::make_unique<Layer>(), 0},
+        {"menu", std::make_unique<Menu>(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json dump = dumpNode(*c.node);
+        EXPECT_EQ(dump["anchorX"], c.anchor);
+        EXPECT_EQ(dump["anchorY"], c.anchor);
+    }
 }
 
 }  // namespace

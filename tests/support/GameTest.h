@@ -4,13 +4,13 @@
 // store in a throw-away data directory, a Java side that records what the game asks of
 // it (and can lack methods), and one log of everything the game did, frame by frame.
 
-#include "content/LevelCatalogue.h"
+#include "game/content/LevelCatalogue.h"
 #include "engine/Engine.h"
 #include "engine/EngineObserver.h"
 #include "engine/JavaStaticCalls.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
-#include "screens/GameScene.h"
+#include "game/screens/GameScene.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>

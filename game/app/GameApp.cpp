@@ -1,0 +1,27 @@
+#include "game/app/GameApp.h"
+
+#include "engine/Engine.h"
+#include "game/screens/Routes.h"
+
+namespace riddle {
+
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
+void GameApp::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::Director& director = engine::director();
+    if (!director.openGLView()) director.setOpenGLView(std::make_unique<engine::GLView>(kViewName));
+    director.setDisplayStats(false);
+    director.openGLView()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::ExactFit);
+    director.setAnimationInterval(1.0f / 60);
+    director.runWithScene(routes::splash());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() { engine::director().stopAnimation(); }
+
+void GameApp::applicationWillEnterForeground() { engine::director().startAnimation(); }
+
+}  // namespace riddle

@@ -1,0 +1,25 @@
+#include "game/app/StartHook.h"
+
+#include "game/app/GameApp.h"
+#include "engine/HostLog.h"
+#include "engine/LoadEntry.h"
+
+#include <memory>
+
+namespace riddle {
+namespace {
+// The only owner of the application object; it goes at process exit.
+std::unique_ptr<GameApp> appOwner;
+}  // namespace
+
+GameApp* startedApp() { return appOwner.get(); }
+
+}  // namespace riddle
+
+extern "C" __attribute__((visibility("default"))) void riddle_app_init(void*) {
+    engine::hostLog(engine::LogPriority::Debug, "main", "riddle_app_init");
+    // The old object (if any) goes first: ending any application ends the instance record,
+    // so it must not end after the new one has been recorded.
+    riddle::appOwner.reset();
+    riddle::appOwner = std::make_unique<riddle::GameApp>();
+}

@@ -1,0 +1,22 @@
+#include "game/bridge/HostBridge.h"
+
+#include "engine/Engine.h"
+#include "engine/JavaStaticCalls.h"
+
+#include <string>
+
+namespace riddle {
+
+bool callHostMethod(std::string_view className, std::string_view method) {
+    std::string classPath(kHostPackage);
+    classPath += '/';
+    classPath += className;
+    engine::JavaStaticCalls& java = engine::Engine::current().java();
+    engine::StaticMethodInfo info;
+    if (!java.getStaticMethodInfo(info, classPath, method, "()V")) return false;
+    java.callStaticVoidMethod(info);
+    java.deleteLocalRef(info);
+    return true;
+}
+
+}  // namespace riddle

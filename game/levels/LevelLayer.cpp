@@ -1,0 +1,144 @@
+#include "game/levels/LevelLayer.h"
+
+#include "game/bridge/HostBridge.h"
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "game/screens/GameScene.h"
+#include "game/content/LevelCatalogue.h"
+#include "game/levels/Levels.h"
+#include "game/screens/Routes.h"
+
+namespace riddle {
+namespace {
+constexpr float kWheelSpacing = 50;
+
+bool inAdvanceRect(engine::Vec2 p) { return p.x > 90 && p.x < 230 && p.y > 119 && p.y < 360; }
+}  // namespace
+
+LevelLayer::LevelLayer(const content::LevelRecord& record) : record_(record) {}
+
+LevelLayer::~LevelLayer() = default;
+
+std::string_view LevelLayer::screenName() const { return levelScreenName(record_.number); }
+
+bool LevelLayer::init() {
+    if (!Layer::init()) return false;
+    levelNumber = record_.number;
+    solved = false;
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) wheelLetters[i] = std::int8_t(record_.initialLetters[i]);
+
+    auto keys = std::make_unique<engine::KeyListener>();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
+    engine().events().addListener(std::move(keys), this);
+
+    auto touches = std::make_unique<engine::TouchListener>();
+    touches->swallowTouches = true;
+    touches->onTouchBegan = [this](const engine::Touch& touch, engine::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    engine().events().addListener(std::move(touches), this);
+
+    addDoorAndBoard();
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) addWheel(i);
+    scheduleUpdate();
+    return true;
+}
+
+void LevelLayer::addDoorAndBoard() {
+    const engine::Size size = engine().director().visibleSize();
+    const float w = size.width, h = size.height;
+    addChild(engine::Sprite::create("Image/backscreen.png"), 0)->setPosition(0.5f * w, 0.5f * h);
+    leftPanel = addChild(engine::Sprite::create(record_.leftPanelImage), 0);
+    leftPanel->setPosition(0.16f * w, 0.5f * h);
+    rightPanel = addChild(engine::Sprite::create(record_.rightPanelImage), 0);
+    rightPanel->setPosition(0.16f * w + 63, 0.5f * h);
+    addChild(engine::Sprite::create(record_.backgroundImage), 2)->setPosition(0.5f * w, 0.5f * h);
+    auto* board = addChild(engine::Sprite::create("Level1to20/board.png"), 2);
+    board->setPosition(0.65f * w, 0.58f * h);
+    addRiddle(*board);
+}
+
+void LevelLayer::addRiddle(engine::Sprite& board) {
+    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", record_.riddle, engine::TextHAlignment::Center);
+    riddle->setScale(0.25f);
+    // Computed from the board's place in the layer but taken in the board's own coordinates.
+    const engine::Vec2 b = board.position();
+    const engine::Size bs = board.contentSize();
+    riddle->setPosition(b.x - (bs.width - 35), b.y - (bs.height - 90));
+    riddle->setDimensions(float(double(bs.width) * 2.6), 0);
+    board.addChild(std::move(riddle), 2);
+}
+
+void LevelLayer::addWheel(std::size_t i) {
+    const engine::Size size = engine().director().visibleSize();
+    const engine::Vec2 origin = engine().director().visibleOrigin();
+    auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), 10);
+    wheel->setPosition(size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
+                       0.2f * size.height + origin.y);
+    wheelSprites[i] = wheel;
+
+    auto letter = engine::Label::createWithSystemFont(engine::stringFormat("%c", wheelLetters[i]), "arial.ttf", 34,
+                                                      {0, 0}, engine::TextHAlignment::Left,
+                                                      engine::TextVAlignment::Top);
+    letter->setColor({255, 0, 0});
+    letter->setPosition(wheel->position().x - 7, wheel->position().y - 5);
+    wheelLabels[i] = addChild(std::move(letter), 100);
+}
+
+void LevelLayer::update(float) {
+    if (solved) {
+        leftPanel->runAction(engine::MoveBy::create(1, {-10, 0}));
+        rightPanel->runAction(engine::MoveBy::create(1, {10, 0}));
+    }
+    bool spelled = wheelsSpell(record_.answer);
+    for (std::size_t i = 0; !spelled && i < record_.alternativeAnswers.size(); ++i)
+        spelled = wheelsSpell(record_.alternativeAnswers[i]);
+    if (spelled) solved = true;
+}
+
+bool LevelLayer::wheelsSpell(std::string_view word) const {
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i)
+        if (wheelLetters[i] != std::int8_t(word[i])) return false;
+    return true;
+}
+
+bool LevelLayer::onTouchBegan(const engine::Touch& touch, engine::Event*) {
+    const engine::Vec2 p = touch.location();
+    if (inAdvanceRect(p) && solved) {
+        // Only the record's own number is stored, so further taps after a failed host
+        // lookup cannot raise the progress past levels never solved.
+        levelNumber = record_.number + 1;
+        GameScene::recordLevelSolved(record_.number);
+        if (!callHostMethod(kAppActivity, "showIntestial")) return true;
+        advance();
+    }
+    stepWheelsAt(p);
+    return true;
+}
+
+void LevelLayer::advance() {
+    auto next = record_.number < content::kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
+    engine().director().replaceScene(std::move(next), routes::kFadeSec);
+}
+
+void LevelLayer::stepWheelsAt(engine::Vec2 point) {
+    if (solved) return;
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i) {
+        if (!wheelSprites[i]->boundingBox().containsPoint(point)) continue;
+        std::int8_t c = wheelLetters[i];
+        if (c > 'Z') continue;
+        c = c == 'Z' ? std::int8_t('A') : std::int8_t(c + 1);
+        wheelLetters[i] = c;
+        wheelLabels[i]->setString(engine::stringFormat("%c", c));
+    }
+}
+
+void LevelLayer::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code != engine::KeyCode::Back) return;
+    engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+}
+
+}  // namespace riddle

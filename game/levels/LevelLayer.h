@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/content/LevelRecord.h"
+#include "engine/Layer.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+class Label;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+namespace riddle {
+
+// The screen of one riddle level, built from its record: a door of two panels behind the
+// level's background, the riddle on a board, and a row of letter wheels. Once the wheels
+// spell an answer the panels slide apart and a tap around them moves on.
+class LevelLayer : public engine::Layer {
+public:
+    static constexpr int kMaxWheels = 10;
+
+    // `record` must outlive the layer (the records are static).
+    explicit LevelLayer(const content::LevelRecord& record);
+    explicit LevelLayer(const content::LevelRecord&&) = delete;
+    ~LevelLayer() override;
+
+    void update(float dt) override;
+    bool init() override;
+    bool onTouchBegan(const engine::Touch& touch, engine::Event* event);
+    void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
+
+    std::string_view screenName() const override;
+
+    bool isSolved() const { return solved; }
+    int currentLevelNumber() const { return levelNumber; }
+    const content::LevelRecord& record() const { return record_; }
+    char wheelLetter(std::size_t i) const { return char(wheelLetters[i]); }
+
+private:
+    void addDoorAndBoard();
+    void addRiddle(engine::Sprite& board);
+    void addWheel(std::size_t i);
+    void advance();
+    void stepWheelsAt(engine::Vec2 point);
+    bool wheelsSpell(std::string_view word) const;
+
+    // Observers of children of this layer, valid while it lives.
+    bool solved = false;
+    engine::Sprite* leftPanel = nullptr;
+    engine::Sprite* rightPanel = nullptr;
+    std::array<engine::Sprite*, kMaxWheels> wheelSprites{};
+    std::array<engine::Label*, kMaxWheels> wheelLabels{};
+    std::array<std::int8_t, kMaxWheels> wheelLetters{};
+    int levelNumber = 0;
+    const content::LevelRecord& record_;
+};
+
+}  // namespace riddle

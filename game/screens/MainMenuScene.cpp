@@ -1,0 +1,68 @@
+#include "game/screens/MainMenuScene.h"
+
+#include "game/bridge/HostBridge.h"
+#include "engine/Engine.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/SceneFactory.h"
+#include "engine/Sprite.h"
+#include "game/screens/Routes.h"
+
+#include <vector>
+
+namespace riddle {
+
+MainMenuScene::~MainMenuScene() = default;
+
+std::unique_ptr<engine::Scene> MainMenuScene::createScene() { return engine::createSceneWithLayer<MainMenuScene>(); }
+
+bool MainMenuScene::init() {
+    if (!Layer::init()) return false;
+    const engine::Size size = engine().director().visibleSize();
+    const engine::Vec2 o = engine().director().visibleOrigin();
+    const float w = size.width, h = size.height;
+
+    auto keys = std::make_unique<engine::KeyListener>();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
+    engine().events().addListener(std::move(keys), this);
+
+    addChild(engine::Sprite::create("Image/mainpage.png"), 0)->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
+
+    auto play = engine::MenuItemImage::create("Image/play1.png", "Image/play2.png",
+                                              [this](engine::Node* sender) { GoToLevelScene(sender); });
+    play->setPosition(o.x + 0.45f * w, o.y + 0.40f * h);
+    play->setScale(1.2f);
+    auto more = engine::MenuItemImage::create("Image/more.png", "Image/more.png",
+                                              [this](engine::Node* sender) { GoToMorePage(sender); });
+    more->setPosition(o.x + 0.85f * w, o.y + 0.23f * h);
+    more->setScale(1);
+    auto privacy = engine::MenuItemImage::create("Image/ppBtn.png", "",
+                                                 [this](engine::Node* sender) { GoToPrivacy(sender); });
+    privacy->setPosition(o.x + 0.85f * w, o.y + 0.10f * h);
+    privacy->setScale(1);
+
+    std::vector<std::unique_ptr<engine::MenuItemImage>> items;
+    items.push_back(std::move(play));
+    items.push_back(std::move(more));
+    items.push_back(std::move(privacy));
+    auto menu = engine::Menu::createWithItems(std::move(items));
+    menu->setPosition(0, 0);
+    addChild(std::move(menu), 0);
+    return true;
+}
+
+void MainMenuScene::GoToLevelScene(engine::Node*) {
+    engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+}
+
+void MainMenuScene::GoToMorePage(engine::Node*) { callHostMethod(kGameInfo, "moreGames"); }
+
+void MainMenuScene::GoToPrivacy(engine::Node*) { callHostMethod(kGameInfo, "privacyPolicy"); }
+
+void MainMenuScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code != engine::KeyCode::Back) return;
+    if (!callHostMethod(kAppActivity, "closeApp")) return;
+    callHostMethod(kAppActivity, "showIntestial");
+}
+
+}  // namespace riddle

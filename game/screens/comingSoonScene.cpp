@@ -1,0 +1,35 @@
+#include "game/screens/comingSoonScene.h"
+
+#include "engine/Engine.h"
+#include "engine/SceneFactory.h"
+#include "engine/Sprite.h"
+#include "game/screens/Routes.h"
+
+namespace riddle {
+
+comingSoonScene::~comingSoonScene() = default;
+
+std::unique_ptr<engine::Scene> comingSoonScene::createScene() {
+    return engine::createSceneWithLayer<comingSoonScene>();
+}
+
+bool comingSoonScene::init() {
+    if (!Layer::init()) return false;
+    const engine::Size size = engine().director().visibleSize();
+    const engine::Vec2 o = engine().director().visibleOrigin();
+
+    auto keys = std::make_unique<engine::KeyListener>();
+    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
+    engine().events().addListener(std::move(keys), this);
+
+    addChild(engine::Sprite::create("Image/commingbg.jpg"), 0)
+        ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
+    return true;
+}
+
+void comingSoonScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (code != engine::KeyCode::Back) return;
+    engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
+}
+
+}  // namespace riddle

@@ -1,0 +1,147 @@
+#include "platform/desktop/HeadlessRunner.h"
+
+#include "platform/desktop/EventPrinter.h"
+#include "platform/desktop/HostStandIn.h"
+#include "platform/desktop/Script.h"
+#include "engine/Application.h"
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/LoadEntry.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace desktop {
+namespace {
+
+constexpr float kFrameSec = 1.0f / 60;
+
+class Runner {
+public:
+    explicit Runner(const Options& options)
+        : options_(options),
+          printer_(stdout, frame_),
+          host_(options.missing, printer_),
+          engine_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = &printer_}) {
+        previousLog_ = engine::setHostLogSink(&printer_);
+    }
+    ~Runner() { engine::setHostLogSink(previousLog_); }
+
+    int run(const std::vector<Command>& commands);
+
+private:
+    void start();
+    void frames(int n);
+    bool execute(const Command& c);
+    void touch(engine::TouchPhase phase, engine::Vec2 p) { engine_.director().queueTouch(phase, 0, p); }
+    bool screenshot(const std::string& file);
+
+    const Options& options_;
+    long frame_ = 0;
+    EventPrinter printer_;
+    HostStandIn host_;
+    engine::Engine engine_;
+    engine::LogSink* previousLog_ = nullptr;
+    std::unique_ptr<engine::OffscreenCanvas> drawing_;
+};
+
+void Runner::start() {
+    engine::loadEntry(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+void Runner::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (!engine_.director().isAnimating()) return;  // in the background no frame runs
+        ++frame_;
+        engine_.director().mainLoop(kFrameSec);
+        if (drawing_) engine_.director().drawScene(drawing_->canvas());
+    }
+}
+
+bool Runner::screenshot(const std::string& file) {
+    engine::OffscreenCanvas target({800, 480});
+    engine_.director().drawScene(target.canvas());
+    std::string error;
+    if (target.savePng(file, &error)) return true;
+    std::cerr << "riddle: cannot write screenshot " << file << ": " << error << "\n";
+    return false;
+}
+
+bool Runner::execute(const Command& c) {
+    using Kind = Command::Kind;
+    engine::Application* app = engine::Application::getInstance();
+    switch (c.kind) {
+        case Kind::Frames: frames(c.count); break;
+        case Kind::Down: touch(engine::TouchPhase::Began, c.a); break;
+        case Kind::Move: touch(engine::TouchPhase::Moved, c.a); break;
+        case Kind::Up: touch(engine::TouchPhase::Ended, c.a); break;
+        case Kind::Tap:
+            touch(engine::TouchPhase::Began, c.a);
+            touch(engine::TouchPhase::Ended, c.a);
+            frames(1);
+            break;
+        case Kind::Swipe:
+            touch(engine::TouchPhase::Began, c.a);
+            frames(1);
+            touch(engine::TouchPhase::Moved, c.b);
+            frames(1);
+            touch(engine::TouchPhase::Ended, c.b);
+            frames(1);
+            break;
+        case Kind::Key:
+            engine_.director().queueKeyReleased(engine::KeyCode(c.count));
+            frames(1);
+            break;
+        case Kind::Background: app->applicationDidEnterBackground(); break;
+        case Kind::Foreground: app->applicationWillEnterForeground(); break;
+        case Kind::Dump: printer_.print("dump", {{"scene", engine::dumpNode(*engine_.director().runningScene())}}); break;
+        case Kind::Screenshot: return screenshot(c.file);
+        case Kind::Quit: return false;
+    }
+    return true;
+}
+
+int Runner::run(const std::vector<Command>& commands) {
+    if (options_.draw) drawing_ = std::make_unique<engine::OffscreenCanvas>(engine::Size{800, 480});
+    start();
+    int status = 0;
+    for (const Command& c : commands) {
+        if (execute(c)) continue;
+        if (c.kind != Command::Kind::Quit) status = 2;
+        break;
+    }
+    printer_.print("exit", {{"frames", frame_}});
+    return status;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    std::string error;
+    std::optional<std::vector<Command>> commands;
+    if (options.script == "-") {
+        commands = parseScript(std::cin, error);
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::cerr << "riddle: cannot read script " << options.script << "\n";
+            return 2;
+        }
+        commands = parseScript(in, error);
+    }
+    if (!commands) {
+        std::cerr << "riddle: " << error << "\n";
+        return 2;
+    }
+    Runner runner(options);
+    return runner.run(*commands);
+}
+
+}  // namespace desktop

@@ -1,0 +1,87 @@
+#include "platform/desktop/ScriptRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace desktop {
+namespace {
+
+const char* touchCommand(engine::TouchPhase phase) {
+    switch (phase) {
+        case engine::TouchPhase::Began: return "down";
+        case engine::TouchPhase::Moved: return "move";
+        default: return "up";
+    }
+}
+
+// Nine significant digits bring a 32-bit float back exactly when the script is read.
+std::string number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(value));
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::path& file, std::string& error) {
+    // Close-on-exec, so a browser the game opens does not hold the file.
+    std::FILE* out = std::fopen(file.c_str(), "we");
+    if (!out) {
+        error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<ScriptRecorder> recorder(new ScriptRecorder(out));
+    recorder->writeLine("# Riddle Wheels as played in a window, on frames of exactly 1/60 s.");
+    recorder->writeLine("# Replay: riddle --headless --script FILE");
+    return recorder;
+}
+
+ScriptRecorder::~ScriptRecorder() {
+    writeFrames();
+    if (std::fclose(out_) != 0 && !reportedFailure_)
+        std::fprintf(stderr, "riddle: cannot finish the recording: %s\n", std::strerror(errno));
+}
+
+void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point) {
+    writeInput(std::string(touchCommand(phase)) + " " + number(point.x) + " " + number(point.y));
+}
+
+void ScriptRecorder::backKey() {
+    writeInput("key back");
+    owesKeyFrame_ = true;
+}
+
+void ScriptRecorder::background() { writeInput("background"); }
+
+void ScriptRecorder::foreground() { writeInput("foreground"); }
+
+void ScriptRecorder::frame() {
+    if (owesKeyFrame_)
+        owesKeyFrame_ = false;
+    else
+        ++pendingFrames_;
+}
+
+void ScriptRecorder::writeFrames() {
+    if (pendingFrames_ == 0) return;
+    const long n = pendingFrames_;
+    pendingFrames_ = 0;
+    writeLine("frames " + std::to_string(n));
+}
+
+void ScriptRecorder::writeInput(const std::string& line) {
+    // Frames counted so far ran before this input; a key frame still owed never ran (the game
+    // was stopped), just as the replay's `key back` runs none while stopped.
+    writeFrames();
+    owesKeyFrame_ = false;
+    writeLine(line);
+}
+
+void ScriptRecorder::writeLine(const std::string& line) {
+    if (std::fprintf(out_, "%s\n", line.c_str()) < 0 || std::fflush(out_) != 0) {
+        if (!reportedFailure_) std::fprintf(stderr, "riddle: cannot write the recording: %s\n", std::strerror(errno));
+        reportedFailure_ = true;
+    }
+}
+
+}  // namespace desktop

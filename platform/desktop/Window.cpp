@@ -1,0 +1,162 @@
+#include "platform/desktop/Window.h"
+
+#include "engine/Canvas.h"
+#include "engine/Director.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace desktop {
+namespace {
+
+void setContextAttributes(const engine::GLContextAttrs& a) {
+    // Zero leaves SDL's default; the attributes only matter to the OpenGL renderers.
+    const std::pair<SDL_GLattr, int> wanted[] = {{SDL_GL_RED_SIZE, a.redBits},     {SDL_GL_GREEN_SIZE, a.greenBits},
+                                                 {SDL_GL_BLUE_SIZE, a.blueBits},   {SDL_GL_ALPHA_SIZE, a.alphaBits},
+                                                 {SDL_GL_DEPTH_SIZE, a.depthBits}, {SDL_GL_STENCIL_SIZE, a.stencilBits}};
+    for (const auto& [attr, bits] : wanted)
+        if (bits > 0) SDL_GL_SetAttribute(attr, bits);
+}
+
+void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
+    std::error_code ec;
+    if (icon.empty() || !std::filesystem::is_regular_file(icon, ec)) return;
+    SDL_Surface* picture = IMG_Load(icon.c_str());
+    if (!picture) {
+        std::fprintf(stderr, "riddle: cannot read the window icon %s: %s\n", icon.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+}
+
+// Whether an OpenGL renderer draws on a rasterizer in software (llvmpipe under a virtual
+// display): that costs several times what SDL's own software renderer does.
+bool drawsWithSoftwareGl(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Window::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void Window::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+void Window::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
+    setContextAttributes(settings.contextAttrs);
+    // The software renderer presents through X's shared memory rather than through a texture
+    // of some OpenGL renderer: when it is the fallback, OpenGL is the thing to avoid.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::unique_ptr<Window> w(new Window());
+    w->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.width, settings.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!w->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    setIcon(w->window_.get(), settings.icon);
+    // Shown only once the renderer is made: making one may make the window anew, and a shown
+    // window would flash off and on, which reads as a trip to the background.
+    if (!w->makeRenderer(settings.designSize, error)) return nullptr;
+    SDL_ShowWindow(w->window_.get());
+    return w;
+}
+
+Window::~Window() = default;
+
+bool Window::makeRenderer(engine::Size designSize, std::string& error) {
+    // The software renderer is the fallback both when no accelerated one can be made and when
+    // the one made cannot draw into a texture.
+    constexpr Uint32 kTries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+                                 SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
+    // A driver named in SDL_RENDER_DRIVER is taken as it is.
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    for (Uint32 flags : kTries) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+        SDL_RendererInfo info{};
+        if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) continue;
+        const bool slowGl = !driverChosen && (flags & SDL_RENDERER_ACCELERATED) && drawsWithSoftwareGl(info);
+        if (slowGl || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || !makeTarget(designSize)) {
+            target_.reset();
+            renderer_.reset();
+            continue;
+        }
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        return true;
+    }
+    error = std::string("cannot make a renderer that draws into a texture: ") + SDL_GetError();
+    return false;
+}
+
+bool Window::makeTarget(engine::Size designSize) {
+    canvas_.reset();
+    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    int(std::lround(designSize.width)), int(std::lround(designSize.height))));
+    if (!target_) return false;
+    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+    canvas_ = std::make_unique<engine::Canvas>(renderer_.get(), designSize);
+    designSize_ = designSize;
+    return true;
+}
+
+bool Window::setDesignSize(engine::Size designSize, std::string& error) {
+    if (designSize.width == designSize_.width && designSize.height == designSize_.height) return true;
+    if (makeTarget(designSize)) return true;
+    error = std::string("cannot make the drawing target: ") + SDL_GetError();
+    return false;
+}
+
+bool Window::rebuildDrawing(std::string& error) {
+    if (makeTarget(designSize_)) return true;
+    error = std::string("cannot make the drawing target: ") + SDL_GetError();
+    return false;
+}
+
+engine::Size Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+const char* Window::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name ? info.name : "unknown";
+}
+
+void Window::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "riddle: cannot switch full screen: %s\n", SDL_GetError());
+}
+
+void Window::present(const engine::Director& director) {
+    SDL_Renderer* r = renderer_.get();
+    if (!target_ || SDL_SetRenderTarget(r, target_.get()) != 0) return reportDrawFailure();
+    director.drawScene(*canvas_);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (SDL_RenderCopy(r, target_.get(), nullptr, nullptr) != 0) reportDrawFailure();
+    SDL_RenderPresent(r);
+}
+
+void Window::reportDrawFailure() {
+    if (reportedDrawFailure_) return;
+    reportedDrawFailure_ = true;
+    std::fprintf(stderr, "riddle: cannot draw the frame: %s\n", SDL_GetError());
+}
+
+}  // namespace desktop

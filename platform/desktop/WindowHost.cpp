@@ -1,0 +1,209 @@
+#include "platform/desktop/WindowHost.h"
+
+#include "platform/desktop/BrowserLauncher.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/HostStandIn.h"
+#include "platform/desktop/InputMapper.h"
+#include "platform/desktop/ScriptRecorder.h"
+#include "platform/desktop/VideoSubsystem.h"
+#include "platform/desktop/Window.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/LoadEntry.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace desktop {
+namespace {
+
+constexpr const char* kTitle = "Riddle Wheels";
+constexpr engine::Size kWindowSize{800, 480};
+constexpr double kFrameSec = 1.0 / 60;
+// A recorded run replays exactly only if its steps are the headless runner's 1/60 s.
+static_assert(float(kFrameSec) == 1.0f / 60);
+constexpr int kStoppedWaitMs = 500;
+
+// One run of the game in a window: the host start, then frames until the window closes or
+// the game asks to close.
+class WindowSession {
+public:
+    WindowSession(const Options& options, std::unique_ptr<ScriptRecorder> recorder)
+        : options_(options),
+          reactions_(options.assets, browser_),
+          host_(options.missing, reactions_),
+          engine_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
+          recorder_(std::move(recorder)) {}
+
+    // Starts the game; false with a one-line reason in `error` when it cannot.
+    bool start(std::string& error);
+    // Runs until the end; returns the exit status.
+    int run();
+
+private:
+    engine::Director& director() { return engine_.director(); }
+    void pumpEvents();
+    void waitWhileStopped();
+    void apply(const HostInput& in);
+    void runFrame();
+    void enterBackground();
+    void enterForeground();
+
+    const Options& options_;
+    BrowserLauncher browser_;
+    DesktopHost reactions_;
+    HostStandIn host_;
+    engine::Engine engine_;
+    std::unique_ptr<ScriptRecorder> recorder_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<InputMapper> input_;
+    std::unique_ptr<FramePacer> pacer_;
+    bool inBackground_ = false;
+    bool quit_ = false;
+    int status_ = 0;
+};
+
+bool WindowSession::start(std::string& error) {
+    engine::loadEntry(nullptr);
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        error = "the game made no application object";
+        return false;
+    }
+    app->initGLContextAttrs();
+    window_ = Window::open({.title = kTitle,
+                            .width = int(kWindowSize.width),
+                            .height = int(kWindowSize.height),
+                            .icon = options_.assets / "icon.png",
+                            .designSize = kWindowSize,
+                            .contextAttrs = engine::Application::glContextAttrs()},
+                           error);
+    if (!window_) return false;
+    // Installed before launch, so the game keeps this view instead of making its own.
+    director().setOpenGLView(std::make_unique<engine::GLView>(kTitle, window_->size()));
+    if (!app->applicationDidFinishLaunching()) {
+        error = "the game did not finish launching";
+        return false;
+    }
+    const engine::GLView& view = *director().openGLView();
+    if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
+    input_ = std::make_unique<InputMapper>(view);
+    pacer_ = std::make_unique<FramePacer>(kFrameSec, window_->hasVsync());
+    pacer_->setFixedStep(recorder_ != nullptr);
+    return true;
+}
+
+int WindowSession::run() {
+    while (!quit_) {
+        if (!director().isAnimating()) {
+            waitWhileStopped();
+            continue;
+        }
+        pumpEvents();
+        if (quit_ || !director().isAnimating()) continue;
+        runFrame();
+        // The handler that asked runs to its end inside the frame; the program ends after it.
+        if (reactions_.isCloseRequested()) quit_ = true;
+    }
+    return status_;
+}
+
+void WindowSession::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const std::optional<HostInput> in = input_->map(event);
+        if (!in) continue;
+        apply(*in);
+        // A recorded `key back` runs its own frame before the next line, so the frame runs
+        // here too before any later input; it stays in SDL's queue until then.
+        if (quit_ || in->kind == HostInput::Kind::Back) return;
+    }
+}
+
+void WindowSession::waitWhileStopped() {
+    SDL_Event event;
+    // Waiting for events, not polling: a stopped game costs no processor time.
+    if (SDL_WaitEventTimeout(&event, kStoppedWaitMs)) {
+        if (const std::optional<HostInput> in = input_->map(event)) apply(*in);
+    }
+    browser_.reap();
+}
+
+void WindowSession::apply(const HostInput& in) {
+    using Kind = HostInput::Kind;
+    switch (in.kind) {
+        case Kind::Touch:
+            director().queueTouch(in.phase, 0, in.point);
+            if (recorder_) recorder_->touch(in.phase, in.point);
+            break;
+        case Kind::Back:
+            director().queueKeyReleased(engine::KeyCode::Back);
+            if (recorder_) recorder_->backKey();
+            break;
+        case Kind::Background: enterBackground(); break;
+        case Kind::Foreground: enterForeground(); break;
+        case Kind::ToggleFullscreen: window_->toggleFullscreen(); break;
+        case Kind::Resized: director().openGLView()->setFrameSize(in.size); break;
+        case Kind::RendererReset: {
+            std::string error;
+            if (window_->rebuildDrawing(error)) break;
+            std::fprintf(stderr, "riddle: %s\n", error.c_str());
+            status_ = 2;
+            quit_ = true;
+            break;
+        }
+        case Kind::Quit: quit_ = true; break;
+    }
+}
+
+void WindowSession::runFrame() {
+    const float dt = pacer_->beginFrame();
+    if (director().mainLoop(dt) && recorder_) recorder_->frame();
+    window_->present(director());
+    pacer_->endFrame();
+    browser_.reap();
+}
+
+void WindowSession::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    engine::Application::getInstance()->applicationDidEnterBackground();
+    if (recorder_) recorder_->background();
+}
+
+void WindowSession::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    engine::Application::getInstance()->applicationWillEnterForeground();
+    if (recorder_) recorder_->foreground();
+    // No time passed while stopped: the first frame back takes one interval, not the pause.
+    pacer_->reset();
+}
+
+}  // namespace
+
+int runWindow(const Options& options) {
+    std::string error;
+    const std::unique_ptr<VideoSubsystem> video = VideoSubsystem::open(error);
+    if (!video) {
+        std::fprintf(stderr, "riddle: %s\n", error.c_str());
+        return 2;
+    }
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error))) {
+        std::fprintf(stderr, "riddle: %s\n", error.c_str());
+        return 2;
+    }
+    WindowSession session(options, std::move(recorder));
+    if (!session.start(error)) {
+        std::fprintf(stderr, "riddle: %s\n", error.c_str());
+        return 2;
+    }
+    return session.run();
+}
+
+}  // namespace desktop

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/desktop/Options.h"
+
+namespace desktop {
+
+// Plays the game in a desktop window until it is closed. Returns the exit status.
+int runWindow(const Options& options);
+
+}  // namespace desktop

@@ -1,0 +1,16 @@
+#include "platform/desktop/HeadlessRunner.h"
+#include "platform/desktop/Options.h"
+#include "platform/desktop/WindowHost.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    int status = 0;
+    const auto options = desktop::parseOptions(argc, argv, status);
+    if (!options) return status;
+    if (const auto missing = desktop::missingAsset(options->assets)) {
+        std::fprintf(stderr, "riddle: asset directory %s lacks %s\n", options->assets.c_str(), missing->c_str());
+        return 2;
+    }
+    return options->headless ? desktop::runHeadless(*options) : desktop::runWindow(*options);
+}

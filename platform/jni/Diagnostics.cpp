@@ -1,0 +1,62 @@
+#include "platform/jni/Diagnostics.h"
+
+#include "game/bridge/HostBridge.h"
+#include "engine/Engine.h"
+#include "platform/jni/GuardedCall.h"
+#include "platform/jni/JniCounters.h"
+#include "platform/jni/JniString.h"
+#include "platform/jni/LocalRef.h"
+#include "platform/jni/NativeMethod.h"
+#include "platform/jni/PendingException.h"
+
+#include <iterator>
+#include <string>
+#include <thread>
+
+namespace riddle::jni {
+namespace {
+
+jint attachCount(JNIEnv*, jclass) { return gCounters.attaches.load(); }
+jint detachCount(JNIEnv*, jclass) { return gCounters.detaches.load(); }
+jint liveLocalRefs(JNIEnv*, jclass) { return gCounters.liveLocalRefs.load(); }
+
+// Calls the host method `calls` times through the bridge from a new native thread, as a
+// phone's audio or network thread would, and waits for that thread to end. Returns how
+// many calls found the method, or -1 while no engine runs.
+jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, jint calls) {
+    if (!engine::Engine::currentOrNull()) return -1;
+    const std::string cls = toUtf8(env, className);
+    const std::string name = toUtf8(env, method);
+    jint found = 0;
+    guardedCall("runOnNativeThread", [&] {
+        std::thread worker([&] {
+            guardedCall("the native thread", [&] {
+                for (jint i = 0; i < calls; ++i)
+                    if (callHostMethod(cls, name)) ++found;
+            });
+        });
+        worker.join();
+    });
+    return found;
+}
+
+}  // namespace
+
+void registerDiagnostics(JNIEnv* env) {
+    const std::string path = std::string(kHostPackage) + "/" + kDiagnosticsClassName;
+    LocalRef<jclass> type(env, env->FindClass(path.c_str()));
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();  // the usual case: the app has no such class
+        return;
+    }
+    const JNINativeMethod methods[] = {
+        nativeMethod("attachCount", "()I", attachCount),
+        nativeMethod("detachCount", "()I", detachCount),
+        nativeMethod("liveLocalRefs", "()I", liveLocalRefs),
+        nativeMethod("runOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)I", runOnNativeThread),
+    };
+    env->RegisterNatives(type.get(), methods, jint(std::size(methods)));
+    clearPendingException(env, "registering the natives of RiddleDiagnostics");
+}
+
+}  // namespace riddle::jni

@@ -1,0 +1,85 @@
+#include "platform/jni/NativeEntryPoints.h"
+
+#include "engine/HostLog.h"
+#include "platform/jni/GuardedCall.h"
+#include "platform/jni/JniHost.h"
+#include "platform/jni/JniString.h"
+#include "platform/jni/NativeMethod.h"
+#include "platform/jni/PendingException.h"
+
+#include <iterator>
+
+namespace riddle::jni {
+namespace {
+
+void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir, jstring dataDir) {
+    guardedCall("surfaceReady", [&] {
+        jniHost().surfaceReady(width, height, toUtf8(env, assetDir), toUtf8(env, dataDir));
+    });
+}
+
+void frame(JNIEnv*, jclass) {
+    guardedCall("frame", [] { jniHost().frame(); });
+}
+
+void touchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    guardedCall("touchBegan", [&] { jniHost().touch(engine::TouchPhase::Began, id, x, y); });
+}
+
+void touchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    guardedCall("touchMoved", [&] { jniHost().touch(engine::TouchPhase::Moved, id, x, y); });
+}
+
+void touchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+    guardedCall("touchEnded", [&] { jniHost().touch(engine::TouchPhase::Ended, id, x, y); });
+}
+
+void keyReleased(JNIEnv*, jclass, jint keyCode) {
+    guardedCall("keyReleased", [&] { jniHost().keyReleased(keyCode); });
+}
+
+void pause(JNIEnv*, jclass) {
+    guardedCall("pause", [] { jniHost().pause(); });
+}
+
+void resume(JNIEnv*, jclass) {
+    guardedCall("resume", [] { jniHost().resume(); });
+}
+
+void shutdown(JNIEnv*, jclass) {
+    guardedCall("shutdown", [] { jniHost().shutdown(); });
+}
+
+jstring runningScreen(JNIEnv* env, jclass) {
+    jstring name = nullptr;
+    guardedCall("runningScreen", [&] {
+        if (const auto screen = jniHost().runningScreen()) name = env->NewStringUTF(screen->c_str());
+    });
+    // An OutOfMemoryError from NewStringUTF is the caller's to see, as from any allocation.
+    return name;
+}
+
+}  // namespace
+
+bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
+    const JNINativeMethod methods[] = {
+        nativeMethod("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
+        nativeMethod("frame", "()V", frame),
+        nativeMethod("touchBegan", "(IFF)V", touchBegan),
+        nativeMethod("touchMoved", "(IFF)V", touchMoved),
+        nativeMethod("touchEnded", "(IFF)V", touchEnded),
+        nativeMethod("keyReleased", "(I)V", keyReleased),
+        nativeMethod("pause", "()V", pause),
+        nativeMethod("resume", "()V", resume),
+        nativeMethod("shutdown", "()V", shutdown),
+        nativeMethod("runningScreen", "()Ljava/lang/String;", runningScreen),
+    };
+    const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
+    if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "RiddleNative does not declare the natives expected");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace riddle::jni

@@ -1,0 +1,36 @@
+// This file holds the level tests' one replacement of the global operator new.
+#include "tests/support/CountingNew.h"
+
+#include "game/content/LevelCatalogue.h"
+#include "game/levels/LevelLayer.h"
+#include "game/levels/Levels.h"
+#include "tests/support/GameTest.h"
+
+#include <string>
+
+using testsupport::GameTest;
+
+namespace {
+
+class FrameAllocation : public GameTest {};
+
+TEST_F(FrameAllocation, AFrameOfAnUnsolvedLevelAllocatesNothing) {
+    for (const content::LevelRecord& record : content::kLevels) {
+        SCOPED_TRACE("level " + std::to_string(record.number));
+        show(riddle::createLevelScene(record.number));
+        ASSERT_NE(screen<riddle::LevelLayer>(), nullptr);
+        const long before = testsupport::allocationCount();
+        frames(120);
+        EXPECT_EQ(testsupport::allocationCount() - before, 0) << "allocations in 120 frames";
+        EXPECT_FALSE(screen<riddle::LevelLayer>()->isSolved());
+    }
+}
+
+TEST_F(FrameAllocation, TheCounterSeesAllocations) {
+    // Guards the test above: a counter that never moved would pass it for nothing.
+    const long before = testsupport::allocationCount();
+    auto scene = riddle::createLevelScene(1);
+    EXPECT_GT(testsupport::allocationCount() - before, 0);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "platform/desktop/InputMapper.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+using Kind = HostInput::Kind;
+using engine::TouchPhase;
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y, Uint32 state, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.state = state;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 which, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+
+void expectTouch(const std::optional<HostInput>& in, TouchPhase phase, engine::Vec2 at) {
+    ASSERT_TRUE(in.has_value());
+    EXPECT_EQ(in->kind, Kind::Touch);
+    EXPECT_EQ(in->phase, phase);
+    EXPECT_FLOAT_EQ(in->point.x, at.x);
+    EXPECT_FLOAT_EQ(in->point.y, at.y);
+}
+
+struct Frame {
+    engine::GLView view{"Riddle Wheels", {800, 480}};
+    InputMapper mapper{view};
+};
+
+TEST(InputMapper, LeftButtonIsATouchInDesignPixelsWithYUp) {
+    Frame f;
+    expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 360, 288)), TouchPhase::Began, {360, 192});
+    expectTouch(f.mapper.map(mouseMotion(370, 280, SDL_BUTTON_LMASK)), TouchPhase::Moved, {370, 200});
+    expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 380, 270)), TouchPhase::Ended, {380, 210});
+}
+
+TEST(InputMapper, PointsFollowTheStretchOfEachAxisAlone) {
+    struct StretchCase {
+        const char* name;
+        engine::Size frame;
+        engine::Vec2 window;
+        engine::Vec2 design;
+    };
+    const StretchCase kCases[] = {
+        {"designSize", {800, 480}, {320, 384}, {320, 96}},
+        {"wide16by9", {1280, 720}, {512, 576}, {320, 96}},
+        {"square4by3", {800, 600}, {320, 480}, {320, 96}},
+        {"topLeftCorner", {1280, 720}, {0, 0}, {0, 480}},
+        {"bottomRightCorner", {800, 600}, {800, 600}, {800, 0}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Frame f;
+        f.view.setFrameSize(c.frame);
+        expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, int(c.window.x), int(c.window.y))),
+                    TouchPhase::Began, c.design);
+    }
+}
+
+TEST(InputMapper, MotionCountsOnlyWhileTheLeftButtonIsHeld) {
+    Frame f;
+    EXPECT_FALSE(f.mapper.map(mouseMotion(10, 10, 0)));
+    EXPECT_FALSE(f.mapper.map(mouseMotion(10, 10, SDL_BUTTON_LMASK))) << "held, but pressed outside the window";
+    ASSERT_TRUE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)));
+    EXPECT_FALSE(f.mapper.map(mouseMotion(20, 20, SDL_BUTTON_RMASK)));
+    EXPECT_TRUE(f.mapper.map(mouseMotion(20, 20, SDL_BUTTON_LMASK)));
+    ASSERT_TRUE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 20, 20)));
+    EXPECT_FALSE(f.mapper.map(mouseMotion(30, 30, SDL_BUTTON_LMASK)));
+}
+
+TEST(InputMapper, OtherButtonsAreNotTouches) {
+    Frame f;
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)));
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_RIGHT)));
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE)));
+}
+
+TEST(InputMapper, MouseEventsMadeFromFingersAreIgnored) {
+    Frame f;
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
+    EXPECT_FALSE(f.mapper.map(mouseMotion(20, 20, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID)));
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 20, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
+}
+
+TEST(InputMapper, FingersUseFractionsOfTheWindow) {
+    Frame f;
+    f.view.setFrameSize({1280, 720});
+    expectTouch(f.mapper.map(finger(SDL_FINGERDOWN, 7, 0.4f, 0.8f)), TouchPhase::Began, {320, 96});
+    expectTouch(f.mapper.map(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f)), TouchPhase::Moved, {400, 240});
+    expectTouch(f.mapper.map(finger(SDL_FINGERUP, 7, 0.25f, 0.25f)), TouchPhase::Ended, {200, 360});
+}
+
+TEST(InputMapper, OnePointerAtATime) {
+    Frame f;
+    ASSERT_TRUE(f.mapper.map(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f)));
+    EXPECT_FALSE(f.mapper.map(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f)));
+    EXPECT_FALSE(f.mapper.map(finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f)));
+    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)));
+    EXPECT_FALSE(f.mapper.map(finger(SDL_FINGERUP, 2, 0.8f, 0.8f)));
+    expectTouch(f.mapper.map(finger(SDL_FINGERUP, 1, 0.5f, 0.5f)), TouchPhase::Ended, {400, 240});
+    // Once the first finger is up the next pointer is followed.
+    expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 240)), TouchPhase::Began, {400, 240});
+    EXPECT_FALSE(f.mapper.map(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)));
+}
+
+TEST(InputMapper, BackKeysCountWhenReleased) {
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
+        SCOPED_TRACE(SDL_GetKeyName(k));
+        Frame f;
+        EXPECT_FALSE(f.mapper.map(key(SDL_KEYDOWN, k)));
+        const auto up = f.mapper.map(key(SDL_KEYUP, k));
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->kind, Kind::Back);
+    }
+    Frame f;
+    EXPECT_FALSE(f.mapper.map(key(SDL_KEYUP, SDLK_RETURN)));
+    EXPECT_FALSE(f.mapper.map(key(SDL_KEYUP, SDLK_a)));
+}
+
+TEST(InputMapper, F11TogglesFullScreenOncePerPress) {
+    Frame f;
+    const auto press = f.mapper.map(key(SDL_KEYDOWN, SDLK_F11));
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->kind, Kind::ToggleFullscreen);
+    EXPECT_FALSE(f.mapper.map(key(SDL_KEYDOWN, SDLK_F11, 1))) << "a held key repeats";
+    EXPECT_FALSE(f.mapper.map(key(SDL_KEYUP, SDLK_F11)));
+}
+
+TEST(InputMapper, WindowLifeEvents) {
+    struct LifeCase {
+        const char* name;
+        SDL_Event event;
+        Kind kind;
+    };
+    auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const LifeCase kCases[] = {
+        {"minimized", windowEvent(SDL_WINDOWEVENT_MINIMIZED), Kind::Background},
+        {"hidden", windowEvent(SDL_WINDOWEVENT_HIDDEN), Kind::Background},
+        {"restored", windowEvent(SDL_WINDOWEVENT_RESTORED), Kind::Foreground},
+        {"shown", windowEvent(SDL_WINDOWEVENT_SHOWN), Kind::Foreground},
+        {"appWillEnterBackground", app(SDL_APP_WILLENTERBACKGROUND), Kind::Background},
+        {"appDidEnterBackground", app(SDL_APP_DIDENTERBACKGROUND), Kind::Background},
+        {"appDidEnterForeground", app(SDL_APP_DIDENTERFOREGROUND), Kind::Foreground},
+        {"quit", app(SDL_QUIT), Kind::Quit},
+        {"deviceReset", app(SDL_RENDER_DEVICE_RESET), Kind::RendererReset},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Frame f;
+        const auto in = f.mapper.map(c.event);
+        ASSERT_TRUE(in);
+        EXPECT_EQ(in->kind, c.kind);
+    }
+    Frame f;
+    EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST))) << "losing focus keeps the game running";
+    EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_EXPOSED)));
+}
+
+TEST(InputMapper, SizeChangesCarryTheWindowSize) {
+    Frame f;
+    const auto in = f.mapper.map(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720));
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->kind, Kind::Resized);
+    EXPECT_FLOAT_EQ(in->size.width, 1280);
+    EXPECT_FLOAT_EQ(in->size.height, 720);
+}
+
+}  // namespace
+}  // namespace desktop
