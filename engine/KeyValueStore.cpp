@@ -1,42 +1,58 @@
 #include "engine/KeyValueStore.h"
 
 #include "engine/EngineObserver.h"
+#include "engine/JsonMembers.h"
+#include "engine/StoreFileReader.h"
 
-#include <cerrno>
-#include <climits>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kFileName = "store.json";
+constexpr const char* kUnusableSuffix = ".unusable";
 
 void warn(const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
+// The 32-bit integer a JSON value stands for: an integer in range, or a float of integral value.
+std::optional<int> integerOf(const nlohmann::json& value) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v <= std::uint64_t(kMax) ? std::optional<int>(int(v)) : std::nullopt;
     }
-    return true;
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        return v >= kMin && v <= kMax ? std::optional<int>(int(v)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (std::isfinite(v) && v == std::trunc(v) && v >= kMin && v <= kMax) return int(v);
+    }
+    return std::nullopt;
 }
 
-bool syncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+// A value for a warning line: compact, on one line, cut short.
+std::string shortly(const std::string& json) {
+    const auto value = nlohmann::json::parse(json, nullptr, false);
+    const std::string text = value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    return text.size() > 60 ? text.substr(0, 60) + "..." : text;
+}
+
+// Parses `text`, telling whether any value sits deeper than `maxDepth`; deeper values are
+// dropped as they are read, so a hostile file never builds a deep tree.
+nlohmann::json parseCapped(const std::string& text, int maxDepth, bool& tooDeep) {
+    tooDeep = false;
+    const nlohmann::json::parser_callback_t cap = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > maxDepth) tooDeep = true;
+        return depth <= maxDepth;
+    };
+    return nlohmann::json::parse(text, cap, /*allow_exceptions=*/false);
 }
 }  // namespace
 
@@ -48,79 +64,101 @@ KeyValueStore::KeyValueStore(fs::path dataDir, EngineObserver* observer)
 fs::path KeyValueStore::filePath() const { return dataDir_.empty() ? fs::path() : dataDir_ / kFileName; }
 
 void KeyValueStore::load() {
-    std::ifstream in(filePath(), std::ios::binary);
-    if (!in) return;  // a first start has no file
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        keepCorruptFileAside();
+    const fs::path file = filePath();
+    StoreFileContents contents = readStoreFile(file, kMaxFileBytes);
+    switch (contents.kind) {
+    case StoreFileContents::Kind::Missing:
+        break;
+    case StoreFileContents::Kind::Unreadable:
+        unreadable_ = true;
+        warn(file.string() + " cannot be read (" + contents.reason +
+             "); progress is kept in memory only and the file is left as it is");
         return;
+    case StoreFileContents::Kind::TooLarge:
+        keepCorruptFileAside("is over " + std::to_string(kMaxFileBytes) + " bytes");
+        break;
+    case StoreFileContents::Kind::Read:
+        loadText(contents.bytes);
+        break;
     }
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX)
-            values_[key] = value.get<int>();
-        else
-            foreign_[key] = value.dump();
+    removeStaleTemporaries(file);
+}
+
+void KeyValueStore::loadText(const std::string& text) {
+    bool tooDeep = false;
+    const nlohmann::json doc = parseCapped(text, kMaxDepth, tooDeep);
+    if (tooDeep) return keepCorruptFileAside("nests deeper than " + std::to_string(kMaxDepth));
+    if (doc.is_discarded() || !doc.is_object()) return keepCorruptFileAside("cannot be parsed");
+    for (const JsonMember& member : topLevelMembers(text)) {
+        const auto value = nlohmann::json::parse(member.valueText, nullptr, false);
+        entries_[member.key] = Entry{std::string(member.valueText), integerOf(value)};
     }
 }
 
-void KeyValueStore::keepCorruptFileAside() {
+void KeyValueStore::keepCorruptFileAside(const std::string& reason) {
     const fs::path file = filePath();
     fs::path aside = file;
     aside += ".corrupt";
+    std::error_code ec;
     // Nothing is ever overwritten: a second corrupt file gets a number.
-    for (int n = 1; fs::exists(aside); ++n) {
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) {
         aside = file;
         aside += ".corrupt." + std::to_string(n);
     }
-    std::error_code ec;
     fs::rename(file, aside, ec);
-    if (ec)
-        warn(file.string() + " cannot be parsed and cannot be moved aside (" + ec.message() + "); reading it as empty");
-    else
-        warn(file.string() + " cannot be parsed; kept aside as " + aside.string() + ", reading it as empty");
+    if (!ec) return warn(file.string() + " " + reason + "; kept aside as " + aside.string() + ", reading it as empty");
+    // Left where it is, it must not be replaced either.
+    unreadable_ = true;
+    warn(file.string() + " " + reason + " and cannot be moved aside (" + ec.message() +
+         "); progress is kept in memory only");
 }
 
 int KeyValueStore::getInteger(const std::string& key, int defaultValue) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    if (it->second.integer) return *it->second.integer;
+    if (warned_.insert(key).second)
+        warn(filePath().string() + ": " + key + " holds " + shortly(it->second.json) +
+             ", not a 32-bit integer; reading it as " + std::to_string(defaultValue));
+    return defaultValue;
 }
 
 void KeyValueStore::setInteger(const std::string& key, int value) {
-    foreign_.erase(key);
-    values_[key] = value;
+    const auto it = entries_.find(key);
+    if (it != entries_.end() && !it->second.integer) keepUnusableValueAside(key, it->second);
+    entries_[key] = Entry{std::to_string(value), value};
     if (observer_) observer_->onStoreSet(key, value);
+}
+
+void KeyValueStore::keepUnusableValueAside(const std::string& key, const Entry& entry) {
+    std::string aside = key + kUnusableSuffix;
+    for (int n = 1; entries_.count(aside); ++n) aside = key + kUnusableSuffix + "." + std::to_string(n);
+    const Entry kept = entry;  // `entry` lives in the map being added to
+    entries_[aside] = kept;
+    warn(filePath().string() + ": " + key + " held " + shortly(kept.json) + ", not a 32-bit integer; kept as " +
+         aside + " before writing the new value");
+}
+
+std::string KeyValueStore::render() const {
+    std::string text = "{";
+    const char* separator = "\n";
+    for (const auto& [key, entry] : entries_) {
+        text += separator;
+        text += "  " + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ": ";
+        text += entry.json;
+        separator = ",\n";
+    }
+    return text + (entries_.empty() ? "}\n" : "\n}\n");
 }
 
 bool KeyValueStore::flush() {
     if (observer_) observer_->onStoreFlush();
-    if (dataDir_.empty()) return true;
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, text] : foreign_) doc[key] = nlohmann::json::parse(text);
-    for (const auto& [key, value] : values_) doc[key] = value;
-    const std::string bytes = doc.dump(2) + "\n";
-
+    if (!isBackedByFile()) return dataDir_.empty();
     std::error_code ec;
     fs::create_directories(dataDir_, ec);
-    const fs::path file = filePath();
-    // A temporary name of this process's own, so two copies of the game never share one.
-    fs::path temp = file;
-    temp += ".tmp." + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        warn("cannot write " + temp.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
-        warn("cannot write " + file.string() + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (!syncDirectory(dataDir_)) warn("cannot sync " + dataDir_.string());
-    return true;
+    const AtomicWriteResult result = writeFileAtomically(filePath(), render(), pacing_);
+    if (!result.problem.empty()) warn(result.problem);
+    return result.replaced;
 }
 
 }  // namespace engine

@@ -95,16 +95,19 @@ inline std::vector<std::string> Outcome::story() const {
     return out;
 }
 
-// Runs the program with `args`, standard input from /dev/null, and collects its output.
-inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& scratch) {
+// Runs the program with `args`, standard input from /dev/null, and collects its output;
+// `launcher` (a program and its arguments, given by full path) starts it when not empty.
+inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& scratch,
+                          const std::vector<std::string>& launcher = {}) {
     const fs::path outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string program = programPath().string();
-    std::vector<std::string> all{program};
+    std::vector<std::string> all = launcher;
+    all.push_back(programPath().string());
+    const std::string program = all.front();
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -241,6 +244,16 @@ inline Script toLevelSelect() {
     return s;
 }
 
+// A script that solves level 1 from the level select and walks through its door.
+inline Script solveLevel1AndMoveOn() {
+    Script s = toLevelSelect();
+    s.tap(cellOnScreen(1)).frames(kFadeFrames);
+    const content::LevelRecord& level1 = content::kLevels[0];
+    spell(s, level1, level1.answer);
+    s.tap(kDoor).frames(kFadeFrames);
+    return s;
+}
+
 // A fixture with its own asset root, data directory and scratch space.
 class RiddleRun : public ::testing::Test {
 protected:
@@ -250,12 +263,12 @@ protected:
     fs::path scriptFile() const { return scratch.path() / "script.txt"; }
 
     // Runs `script` headless over the fixture assets and the fixture's data directory.
-    Outcome play(const Script& script, std::vector<std::string> extra = {}) {
+    Outcome play(const Script& script, std::vector<std::string> extra = {}, const std::vector<std::string>& launcher = {}) {
         script.save(scriptFile());
         std::vector<std::string> args = {"--headless", "--data-dir", data().string(), "--assets",
                                          assets.root().string(), "--script", scriptFile().string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return runProgram(args, scratch.path());
+        return runProgram(args, scratch.path(), launcher);
     }
     Outcome runWith(const std::vector<std::string>& args) { return runProgram(args, scratch.path()); }
 

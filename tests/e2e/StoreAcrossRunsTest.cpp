@@ -28,15 +28,6 @@ std::vector<std::string> unlockedUpTo(int best) {
     return cells;
 }
 
-Script solveLevel1AndMoveOn() {
-    Script s = toLevelSelect();
-    s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    const content::LevelRecord& level1 = content::kLevels[0];
-    spell(s, level1, level1.answer);
-    s.tap(kDoor).frames(kFadeFrames);
-    return s;
-}
-
 TEST_F(StoreAcrossRuns, ProgressCarriesOverToTheNextRunWithTheSameDataDirectory) {
     Script first = solveLevel1AndMoveOn();
     const long advanced = first.frame - kFadeFrames;

@@ -1,0 +1,69 @@
+#include "engine/KeyValueStore.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using engine::KeyValueStore;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Flushes rising best levels from `first` on until killed; a slowed writer pauses between
+// small chunks, so that kills land inside its writes.
+[[noreturn]] void flushUntilKilled(const fs::path& dir, int first, bool slowed) {
+    KeyValueStore store(dir);
+    if (slowed) store.setWritePacing({4096, [] { ::usleep(200); }});
+    for (int level = first;; ++level) {
+        store.setInteger("BestLevel", level);
+        store.flush();
+    }
+}
+
+TEST(KeyValueStore, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+    TempDir dir;
+    const std::string pad(200000, 'p');  // long enough that a write takes many chunks
+    std::ofstream(dir.path() / "store.json") << nlohmann::json{{"BestLevel", 1}, {"Extra", "keep"}, {"pad", pad}}.dump();
+    std::mt19937 random(20241223);
+    int best = 1;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const bool slowed = round % 2 == 1;
+        const pid_t child = ::fork();
+        if (child == 0) flushUntilKilled(dir.path(), best + 1, slowed);
+        ASSERT_GT(child, 0);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const std::string text = readFile(dir.path() / "store.json");
+        const auto doc = nlohmann::json::parse(text, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "torn store: " << text.substr(0, 200);
+        EXPECT_EQ(doc.value("Extra", ""), "keep");
+        EXPECT_EQ(doc.value("pad", ""), pad);
+        const int now = doc.value("BestLevel", 0);
+        ASSERT_GE(now, best) << "progress went back";
+        best = now;
+    }
+    EXPECT_GT(best, 1) << "no flush ever finished";
+    // The next start clears the temporary files the killed writers left.
+    KeyValueStore next(dir.path());
+    EXPECT_EQ(next.getInteger("BestLevel", 0), best);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"store.json"});
+}
+
+}  // namespace
