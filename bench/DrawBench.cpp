@@ -1,6 +1,6 @@
 #include "bench/BenchStage.h"
 
-#include "engine/Canvas.h"
+#include "engine/OffscreenCanvas.h"
 #include "game/levelselect/LevelScene.h"
 #include "game/screens/MainMenuScene.h"
 

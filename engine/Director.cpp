@@ -101,6 +101,12 @@ void Director::startPendingChange() {
 }
 
 void Director::drawScene(Canvas& canvas) const {
+    canvas.beginFrame();
+    drawFrame(canvas);
+    canvas.endFrame();
+}
+
+void Director::drawFrame(Canvas& canvas) const {
     canvas.clear({0, 0, 0});
     if (!fade_) {
         if (running_) running_->visit(canvas, {}, 1.0f);

@@ -52,10 +52,11 @@ public:
 
     // Runs one frame of `dt` seconds; returns false (and does nothing) while stopped.
     bool mainLoop(float dt);
-    // Draws what the screen shows now, the fade included.
+    // Draws what the screen shows now, the fade included, as one frame of `canvas`.
     void drawScene(Canvas& canvas) const;
 
 private:
+    void drawFrame(Canvas& canvas) const;
     struct Fade;
     struct QueuedInput {
         bool isKey;

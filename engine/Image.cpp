@@ -1,9 +1,6 @@
 #include "engine/Image.h"
 
-#include "engine/SdlHandles.h"
-
 #include <atomic>
-#include <iostream>
 
 namespace engine {
 namespace {
@@ -11,36 +8,29 @@ namespace {
 // Process-wide, so that an Image allocated where a freed one lived still gets a new number.
 std::atomic<unsigned> nextVersion{1};
 
-// Every reader of the pixels assumes RGBA32 byte order; anything else is converted here once.
-SDL_Surface* toRgba32(SDL_Surface* surface) {
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!converted) {
-        std::cerr << "warning: cannot convert a picture to RGBA: " << SDL_GetError() << '\n';
-        return surface;
-    }
-    SDL_FreeSurface(surface);
-    return converted;
+bool everyPixelOpaque(const RgbaPixels& pixels) {
+    if (pixels.bytes.empty()) return false;
+    for (std::size_t i = 3; i < pixels.bytes.size(); i += 4)
+        if (pixels.bytes[i] != 255) return false;
+    return true;
 }
 
-bool everyPixelOpaque(const SDL_Surface* surface) {
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    const auto* row = static_cast<const Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
-        for (int x = 0; x < surface->w; ++x)
-            if (row[4 * x + 3] != 255) return false;
-    return true;
+// Pixels whose byte count does not match their size are dropped rather than read past.
+RgbaPixels checked(RgbaPixels pixels) {
+    if (pixels.width < 0 || pixels.height < 0 ||
+        pixels.bytes.size() != std::size_t(pixels.width) * std::size_t(pixels.height) * 4)
+        return {};
+    return pixels;
 }
 
 }  // namespace
 
-Image::Image(SDL_Surface* surface)
-    : surface_(toRgba32(surface)), version_(nextVersion++), opaque_(everyPixelOpaque(surface_)) {}
+RgbaPixels RgbaPixels::transparent(int width, int height) {
+    if (!fitsPictureCap(width, height)) return {};
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
+}
 
-Image::~Image() { SDL_FreeSurface(surface_); }
-
-int Image::width() const { return surface_ ? surface_->w : 0; }
-
-int Image::height() const { return surface_ ? surface_->h : 0; }
+Image::Image(RgbaPixels pixels)
+    : pixels_(checked(std::move(pixels))), version_(nextVersion++), opaque_(everyPixelOpaque(pixels_)) {}
 
 }  // namespace engine

@@ -1,31 +1,54 @@
 #pragma once
 
-#include <memory>
-
-struct SDL_Surface;
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace engine {
 
-// A decoded picture in memory (RGBA), shared by every node that shows it.
+// The largest picture side the engine accepts, decoded or composed: far above anything the
+// game ships, and small enough that a damaged file cannot ask for gigabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
+// True when a picture of `width` x `height` may be allocated.
+constexpr bool fitsPictureCap(long long width, long long height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+// Pixels in memory, RGBA with straight alpha, rows top to bottom, no padding.
+struct RgbaPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    // A fully transparent buffer; empty when the size is outside the picture cap.
+    static RgbaPixels transparent(int width, int height);
+    std::uint8_t* at(int x, int y) { return bytes.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4; }
+    const std::uint8_t* at(int x, int y) const {
+        return bytes.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+    }
+};
+
+// A decoded picture in memory, shared by every node that shows it.
 class Image {
 public:
-    // Takes ownership of `surface`, which must be non-null; other formats become RGBA32.
-    explicit Image(SDL_Surface* surface);
-    ~Image();
+    // Takes the pixels; their byte count must be width * height * 4.
+    explicit Image(RgbaPixels pixels);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    int width() const;
-    int height() const;
-    // The pixels in SDL_PIXELFORMAT_RGBA32.
-    SDL_Surface* surface() const { return surface_; }
+    int width() const { return pixels_.width; }
+    int height() const { return pixels_.height; }
+    const RgbaPixels& pixels() const { return pixels_; }
+    std::span<const std::uint8_t> bytes() const { return pixels_.bytes; }
     // True when every pixel is fully opaque, so drawing may copy instead of blending.
     bool isOpaque() const { return opaque_; }
-    // Changes whenever the pixels are rebuilt, so drawing knows to upload again.
+    // Differs for every Image made, so a renderer never mistakes a new picture at a freed
+    // one's address for the one it uploaded.
     unsigned version() const { return version_; }
 
 private:
-    SDL_Surface* surface_;
+    RgbaPixels pixels_;
     unsigned version_;
     bool opaque_;
 };

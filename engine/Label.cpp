@@ -3,12 +3,12 @@
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/SdlHandles.h"
 #include "engine/TrueTypeFont.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -16,7 +16,7 @@ namespace {
 
 // Straight-alpha "over": onto a clear pixel it copies the source exactly (so a white glyph
 // stays white at its edges), and overlapping glyphs still combine.
-void blendOver(Uint8* dst, const Uint8* src) {
+void blendOver(std::uint8_t* dst, const std::uint8_t* src) {
     const int sa = src[3];
     if (sa == 0) return;
     if (sa == 255 || dst[3] == 0) {
@@ -25,26 +25,36 @@ void blendOver(Uint8* dst, const Uint8* src) {
     }
     const int da = dst[3] * (255 - sa) / 255;
     const int outA = sa + da;
-    for (int c = 0; c < 3; ++c) dst[c] = Uint8((src[c] * sa + dst[c] * da + outA / 2) / outA);
-    dst[3] = Uint8(outA);
+    for (int c = 0; c < 3; ++c) dst[c] = std::uint8_t((src[c] * sa + dst[c] * da + outA / 2) / outA);
+    dst[3] = std::uint8_t(outA);
 }
 
 // Narrows a run of `len` pixels from `s` in the source to `d` in the target so both fit.
-bool clipRun(int& s, int& d, int& len, int sourceLimit, int targetLimit) {
+// Positions come from font files, so the sums are taken wide enough not to overflow.
+bool clipRun(long long& s, long long& d, long long& len, long long sourceLimit, long long targetLimit) {
     if (s < 0) { d -= s; len += s; s = 0; }
     if (d < 0) { s -= d; len += d; d = 0; }
     len = std::min({len, sourceLimit - s, targetLimit - d});
     return len > 0;
 }
 
-// Both surfaces are RGBA32 and never RLE-encoded, so their pixels are readable unlocked.
-void blit(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int dx, int dy) {
-    if (!clipRun(src.x, dx, src.w, from->w, to->w) || !clipRun(src.y, dy, src.h, from->h, to->h)) return;
-    for (int row = 0; row < src.h; ++row) {
-        const auto* s = static_cast<const Uint8*>(from->pixels) + (src.y + row) * from->pitch + src.x * 4;
-        auto* d = static_cast<Uint8*>(to->pixels) + (dy + row) * to->pitch + dx * 4;
-        for (int col = 0; col < src.w; ++col) blendOver(d + col * 4, s + col * 4);
+struct Run {
+    long long x, y, w, h;
+};
+
+void blit(const RgbaPixels& from, Run src, RgbaPixels& to, long long dx, long long dy) {
+    if (!clipRun(src.x, dx, src.w, from.width, to.width) || !clipRun(src.y, dy, src.h, from.height, to.height)) return;
+    for (long long row = 0; row < src.h; ++row) {
+        const std::uint8_t* s = from.at(int(src.x), int(src.y + row));
+        std::uint8_t* d = to.at(int(dx), int(dy + row));
+        for (long long col = 0; col < src.w; ++col) blendOver(d + col * 4, s + col * 4);
     }
+}
+
+// A position in pixels, as far as a picture within the cap can use it.
+long long pixelOffset(float at) {
+    constexpr float kFar = 4.0f * kMaxPictureSide;
+    return std::isfinite(at) ? (long long)std::lround(std::clamp(at, -kFar, kFar)) : 0;
 }
 
 float alignOffset(float box, float content, bool toStart, bool toEnd) {
@@ -52,40 +62,46 @@ float alignOffset(float box, float content, bool toStart, bool toEnd) {
     return toEnd ? box - content : (box - content) / 2;
 }
 
-SurfacePtr makeTarget(Size box) {
-    const int w = int(std::ceil(box.width)), h = int(std::ceil(box.height));
-    return w > 0 && h > 0 ? makeRgbaSurface(w, h) : nullptr;
+// The label's picture, refused with a warning when its box is past the picture cap (a
+// damaged font's line height or advance can ask for gigabytes).
+RgbaPixels makeTarget(Size box) {
+    if (!(box.width > 0) || !(box.height > 0)) return {};
+    if (!(box.width <= float(kMaxPictureSide)) || !(box.height <= float(kMaxPictureSide))) {
+        std::cerr << "warning: a label of " << box.width << " x " << box.height << " pixels is over the "
+                  << kMaxPictureSide << " pixel cap; it is not drawn\n";
+        return {};
+    }
+    return RgbaPixels::transparent(int(std::ceil(box.width)), int(std::ceil(box.height)));
 }
 
 std::shared_ptr<const Image> renderGlyphs(const BitmapFont& font, const TextLayout& layout, Size box,
                                           TextVAlignment vAlign) {
-    SurfacePtr target = makeTarget(box);
-    if (!target) return nullptr;
+    RgbaPixels target = makeTarget(box);
+    if (target.bytes.empty()) return nullptr;
     const float dy = alignOffset(box.height, layout.size.height, vAlign == TextVAlignment::Top,
                                  vAlign == TextVAlignment::Bottom);
     const auto& pages = font.pages();
     for (const TextLayout::Quad& q : layout.quads) {
         const BitmapGlyph& g = *q.glyph;
         if (g.page < 0 || std::size_t(g.page) >= pages.size() || !pages[std::size_t(g.page)]) continue;
-        blit(pages[std::size_t(g.page)]->surface(), {g.x, g.y, g.width, g.height}, target.get(),
-             int(std::lround(q.x)), int(std::lround(q.y + dy)));
+        blit(pages[std::size_t(g.page)]->pixels(), {g.x, g.y, g.width, g.height}, target, pixelOffset(q.x),
+             pixelOffset(q.y + dy));
     }
-    return std::make_shared<const Image>(target.release());
+    return std::make_shared<const Image>(std::move(target));
 }
 
 // The one-line picture of a TrueType text, placed inside the label's box when they differ.
 std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size box, TextHAlignment hAlign,
                                        TextVAlignment vAlign) {
     if (!text || (float(text->width()) == box.width && float(text->height()) == box.height)) return text;
-    SurfacePtr target = makeTarget(box);
-    if (!target) return nullptr;
+    RgbaPixels target = makeTarget(box);
+    if (target.bytes.empty()) return nullptr;
     const float dx = alignOffset(box.width, float(text->width()), hAlign == TextHAlignment::Left,
                                  hAlign == TextHAlignment::Right);
     const float dy = alignOffset(box.height, float(text->height()), vAlign == TextVAlignment::Top,
                                  vAlign == TextVAlignment::Bottom);
-    blit(text->surface(), {0, 0, text->width(), text->height()}, target.get(), int(std::lround(dx)),
-         int(std::lround(dy)));
-    return std::make_shared<const Image>(target.release());
+    blit(text->pixels(), {0, 0, text->width(), text->height()}, target, pixelOffset(dx), pixelOffset(dy));
+    return std::make_shared<const Image>(std::move(target));
 }
 
 }  // namespace
@@ -133,6 +149,7 @@ void Label::setDimensions(float width, float height) {
 
 void Label::relayout() {
     rendered_.reset();
+    built_ = false;
     layout_ = {};
     Size size;
     if (bitmapFont_) {
@@ -150,7 +167,8 @@ void Label::relayout() {
 }
 
 std::shared_ptr<const Image> Label::renderedText() const {
-    if (rendered_) return rendered_;
+    if (built_) return rendered_;
+    built_ = true;
     if (bitmapFont_) rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
     else if (ttFont_) rendered_ = placeText(ttFont_->render(text_), contentSize(), hAlign_, vAlign_);
     return rendered_;

@@ -53,6 +53,7 @@ private:
     Size dimensions_;
     TextLayout layout_;
     mutable std::shared_ptr<const Image> rendered_;  // built on first draw after a change
+    mutable bool built_ = false;  // so a picture that cannot be made is not tried again every frame
 };
 
 }  // namespace engine

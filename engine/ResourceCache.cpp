@@ -1,67 +1,41 @@
 #include "engine/ResourceCache.h"
 
 #include "engine/BitmapFont.h"
+#include "engine/FileBytes.h"
 #include "engine/Image.h"
-#include "engine/SdlHandles.h"
+#include "engine/ImageDecoder.h"
 #include "engine/TrueTypeFont.h"
 
-#include <SDL_image.h>
-
-#include <fstream>
 #include <iostream>
-#include <optional>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
 
+// Far above any asset the game ships; a file past it is refused before it is read.
+constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
+constexpr std::size_t kMaxFntFileBytes = 4u << 20;
+
 // One spelling per file, so that "a/../b.png" and "b.png" share an entry.
 std::string cacheKey(std::string_view path) { return fs::path(path).lexically_normal().generic_string(); }
 
-// Why `file` cannot be read at all, or empty when it is there to try.
-std::string missingReason(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return {};
-    return fs::exists(file, ec) ? "not a regular file" : "no such file";
-}
-
-std::optional<std::string> readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
 }  // namespace
 
-ResourceCache::ResourceCache(fs::path assetRoot) : root_(std::move(assetRoot)) {
-    constexpr int kFormats = IMG_INIT_PNG | IMG_INIT_JPG;
-    if ((IMG_Init(kFormats) & kFormats) != kFormats)
-        std::cerr << "warning: picture decoders missing: " << IMG_GetError() << '\n';
-    if (TTF_Init() != 0) std::cerr << "warning: cannot start the font renderer: " << TTF_GetError() << '\n';
-}
+ResourceCache::ResourceCache(fs::path assetRoot) : root_(std::move(assetRoot)) {}
 
-// SDL_image keeps no count of its users, so it stays up; SDL_ttf counts them.
-ResourceCache::~ResourceCache() { TTF_Quit(); }
+ResourceCache::~ResourceCache() = default;
 
+// A file that fails is remembered as null, so a screen built again does not read it again.
 std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
     std::string key = cacheKey(path);
     if (const auto it = images_.find(key); it != images_.end()) return it->second;
-    const fs::path file = root_ / key;
-    if (std::string why = missingReason(file); !why.empty()) {
-        warnOnce(key, why);
-        return nullptr;
-    }
-    SurfacePtr surface(IMG_Load(file.c_str()));
-    if (!surface) {
-        warnOnce(key, IMG_GetError());
-        return nullptr;
-    }
-    ++decodes_;
-    auto image = std::make_shared<const Image>(surface.release());
+    std::string why;
+    std::shared_ptr<const Image> image;
+    if (auto bytes = readFileBytes(root_ / key, kMaxPictureFileBytes, &why))
+        if (auto pixels = decodeImage(*bytes, &why)) image = std::make_shared<const Image>(std::move(*pixels));
+    if (image) ++decodes_;
+    else warnOnce(key, why);
     images_.emplace(std::move(key), image);
     return image;
 }
@@ -69,16 +43,13 @@ std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
 std::shared_ptr<const BitmapFont> ResourceCache::bitmapFont(std::string_view path) {
     std::string key = cacheKey(path);
     if (const auto it = bitmapFonts_.find(key); it != bitmapFonts_.end()) return it->second;
-    const fs::path file = root_ / key;
-    std::string why = missingReason(file);
-    const std::optional<std::string> text = why.empty() ? readText(file) : std::nullopt;
-    if (!text) {
-        warnOnce(key, why.empty() ? "cannot read the file" : why);
-        return nullptr;
-    }
-    std::optional<BitmapFont> font = BitmapFont::parse(*text, &why);
+    std::string why;
+    std::optional<BitmapFont> font;
+    if (auto bytes = readFileBytes(root_ / key, kMaxFntFileBytes, &why))
+        font = BitmapFont::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &why);
     if (!font) {
         warnOnce(key, why);
+        bitmapFonts_.emplace(std::move(key), nullptr);
         return nullptr;
     }
     ++decodes_;
@@ -95,17 +66,10 @@ std::shared_ptr<const BitmapFont> ResourceCache::bitmapFont(std::string_view pat
 std::shared_ptr<TrueTypeFont> ResourceCache::trueTypeFont(std::string_view path, int pointSize) {
     std::pair<std::string, int> key{cacheKey(path), pointSize};
     if (const auto it = ttFonts_.find(key); it != ttFonts_.end()) return it->second;
-    const fs::path file = root_ / key.first;
-    if (std::string why = missingReason(file); !why.empty()) {
-        warnOnce(key.first, why);
-        return nullptr;
-    }
-    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::open(file, pointSize);
-    if (!font) {
-        warnOnce(key.first, TTF_GetError());
-        return nullptr;
-    }
-    ++decodes_;
+    std::string why;
+    std::shared_ptr<TrueTypeFont> font = TrueTypeFont::open(root_ / key.first, pointSize, &why);
+    if (font) ++decodes_;
+    else warnOnce(key.first, why);
     ttFonts_.emplace(std::move(key), font);
     return font;
 }

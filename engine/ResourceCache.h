@@ -15,7 +15,8 @@ class Image;
 class TrueTypeFont;
 
 // Pictures and fonts under the asset root, each decoded once and shared. A file that is
-// missing or unreadable gives null and one warning on standard error per path.
+// missing, unreadable or damaged gives null and one warning on standard error per path,
+// and is remembered as such: it is not read again.
 class ResourceCache {
 public:
     explicit ResourceCache(std::filesystem::path assetRoot);

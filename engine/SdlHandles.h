@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <memory>
 
@@ -12,7 +11,6 @@ struct SdlDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;

@@ -1,4 +1,5 @@
 #include "engine/BitmapFont.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -8,25 +9,6 @@ namespace engine {
 namespace {
 
 using Chars = std::vector<std::uint32_t>;
-
-// Decodes UTF-8; a malformed byte stands for itself so that the rest of the text still shows.
-Chars codePoints(std::string_view text) {
-    Chars out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        std::uint32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-        bool ok = i + extra < text.size() || extra == 0;
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out.push_back(ok ? c : lead);
-        i += ok ? std::size_t(extra) + 1 : 1;
-    }
-    return out;
-}
 
 struct Placed {
     const BitmapGlyph* glyph;
@@ -123,7 +105,7 @@ float alignOffset(TextHAlignment align, float boxWidth, float lineWidth) {
 TextLayout layoutText(const BitmapFont& font, std::string_view text, float maxWidth, TextHAlignment align) {
     TextLayout layout;
     if (text.empty()) return layout;
-    const Chars chars = codePoints(text);
+    const Chars chars = decodeUtf8(text);
     LineBuilder builder(font);
     std::size_t from = 0;
     for (std::size_t i = 0; i <= chars.size(); ++i) {

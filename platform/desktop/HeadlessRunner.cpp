@@ -4,7 +4,7 @@
 #include "platform/desktop/HostStandIn.h"
 #include "platform/desktop/Script.h"
 #include "engine/Application.h"
-#include "engine/Canvas.h"
+#include "engine/OffscreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/LoadEntry.h"
 #include "engine/Node.h"

@@ -1,14 +1,16 @@
 #include "platform/desktop/Window.h"
 
-#include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/FileBytes.h"
+#include "engine/ImageDecoder.h"
+#include "engine/SdlCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace desktop {
 namespace {
@@ -25,11 +27,17 @@ void setContextAttributes(const engine::GLContextAttrs& a) {
 void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
     std::error_code ec;
     if (icon.empty() || !std::filesystem::is_regular_file(icon, ec)) return;
-    SDL_Surface* picture = IMG_Load(icon.c_str());
-    if (!picture) {
-        std::fprintf(stderr, "riddle: cannot read the window icon %s: %s\n", icon.c_str(), IMG_GetError());
+    constexpr std::size_t kMaxIconBytes = 8u << 20;
+    std::string why;
+    std::optional<engine::RgbaPixels> pixels;
+    if (auto bytes = engine::readFileBytes(icon, kMaxIconBytes, &why)) pixels = engine::decodeImage(*bytes, &why);
+    if (!pixels) {
+        std::fprintf(stderr, "riddle: cannot read the window icon %s: %s\n", icon.c_str(), why.c_str());
         return;
     }
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels->bytes.data(), pixels->width, pixels->height, 32,
+                                                              pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return;
     SDL_SetWindowIcon(window, picture);
     SDL_FreeSurface(picture);
 }
@@ -107,7 +115,7 @@ bool Window::makeTarget(engine::Size designSize) {
                                     int(std::lround(designSize.width)), int(std::lround(designSize.height))));
     if (!target_) return false;
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-    canvas_ = std::make_unique<engine::Canvas>(renderer_.get(), designSize);
+    canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize);
     designSize_ = designSize;
     return true;
 }

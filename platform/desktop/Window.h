@@ -12,7 +12,7 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
-class Canvas;
+class SdlCanvas;
 class Director;
 }  // namespace engine
 
@@ -77,7 +77,7 @@ private:
     WindowPtr window_;
     RendererPtr renderer_;
     TexturePtr target_;
-    std::unique_ptr<engine::Canvas> canvas_;
+    std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::Size designSize_;
     bool vsync_ = false;
     bool reportedDrawFailure_ = false;

@@ -1,7 +1,6 @@
 #include "tests/e2e/RiddleProgram.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "tests/support/Pictures.h"
 
 #include <string>
 #include <vector>
@@ -137,24 +136,17 @@ TEST_F(ScreenGraph, AScreenshotIsAReadable800By480Png) {
         const fs::path file = scratch.path() / name;
         ASSERT_TRUE(fs::is_regular_file(file));
         EXPECT_EQ(readFile(file).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->w, 800);
-        EXPECT_EQ(picture->h, 480);
+        const engine::RgbaPixels picture = testsupport::readPictureFile(file);
+        EXPECT_EQ(picture.width, 800);
+        EXPECT_EQ(picture.height, 480);
         // The fixture's full-screen pictures are one colour; half way through a fade, black.
-        const auto* px = static_cast<const Uint8*>(picture->pixels) + 5 * picture->pitch + 5 * 4;
+        const engine::Color3 px = testsupport::colorAt(picture, 5, 5);
         const std::string which = name;
         if (which == "dark.png") {
-            EXPECT_LT(int(px[0]) + px[1] + px[2], 10);
+            EXPECT_LT(int(px.r) + px.g + px.b, 10);
         } else {
-            EXPECT_EQ(int(px[0]), 30);
-            EXPECT_EQ(int(px[1]), 40);
-            EXPECT_EQ(int(px[2]), 60);
+            EXPECT_EQ(px, (engine::Color3{30, 40, 60}));
         }
-        SDL_FreeSurface(picture);
     }
 }
 

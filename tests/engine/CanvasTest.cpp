@@ -1,10 +1,9 @@
-#include "engine/Canvas.h"
+#include "engine/OffscreenCanvas.h"
 
 #include "engine/Image.h"
 #include "tests/support/FixtureAssets.h"
+#include "tests/support/Pictures.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,12 +21,9 @@ constexpr Color3 kBlue{0, 0, 255};
 
 // A picture whose top `topRows` rows are `top` and the rest `bottom`, as a sprite would hold it.
 std::shared_ptr<const engine::Image> makePicture(int w, int h, Color3 top, Color3 bottom, int topRows) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, bottom.r, bottom.g, bottom.b, 255));
-    const SDL_Rect upper{0, 0, w, topRows};
-    SDL_FillRect(s, &upper, SDL_MapRGBA(s->format, top.r, top.g, top.b, 255));
-    return std::make_shared<const engine::Image>(s);
+    engine::RgbaPixels pixels = testsupport::filledPixels(w, h, bottom);
+    testsupport::fillRect(pixels, 0, 0, w, topRows, top);
+    return std::make_shared<const engine::Image>(std::move(pixels));
 }
 
 std::shared_ptr<const engine::Image> plainPicture(int w, int h, Color3 c) { return makePicture(w, h, c, c, 0); }
@@ -123,7 +119,7 @@ TEST(Canvas, FadesTheWholeTargetToBlack) {
         off.canvas().clear({255, 255, 255});
         off.canvas().fadeToBlack(c.alpha);
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{15, 10}}) {
-            expectNear(off.pixel(x, y), {Uint8(c.expected), Uint8(c.expected), Uint8(c.expected)}, 2);
+            expectNear(off.pixel(x, y), {std::uint8_t(c.expected), std::uint8_t(c.expected), std::uint8_t(c.expected)}, 2);
         }
     }
 }
@@ -143,12 +139,9 @@ TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
 
 TEST(Canvas, BlendsWhereThePictureIsSeeThroughAndCopiesWhereItIsNot) {
     // A red picture whose right half is half transparent, over blue.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    const SDL_Rect right{4, 0, 4, 8};
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 255, 0, 0, 128));
-    const auto picture = std::make_shared<const engine::Image>(s);
+    engine::RgbaPixels pixels = testsupport::filledPixels(8, 8, kRed);
+    testsupport::fillRect(pixels, 4, 0, 4, 8, kRed, 128);
+    const auto picture = std::make_shared<const engine::Image>(std::move(pixels));
     EXPECT_FALSE(picture->isOpaque());
     EXPECT_TRUE(plainPicture(8, 8, kRed)->isOpaque());
 
@@ -176,22 +169,12 @@ TEST(OffscreenCanvas, SavesWhatWasDrawnAsAReadablePng) {
     std::string error;
     ASSERT_TRUE(off.savePng(file, &error)) << error;
 
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
-    EXPECT_EQ(rgba->w, 64);
-    EXPECT_EQ(rgba->h, 48);
-    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
-    const auto at = [&](int x, int y) {
-        const Uint8* p = pixels + y * rgba->pitch + x * 4;
-        return Color3{p[0], p[1], p[2]};
-    };
-    EXPECT_EQ(at(10, 40), kRed);   // lower-left quarter in y-up space
-    EXPECT_EQ(at(10, 10), kBlack);
-    EXPECT_EQ(at(50, 40), kBlack);
-    SDL_FreeSurface(rgba);
+    const engine::RgbaPixels saved = testsupport::readPictureFile(file);
+    EXPECT_EQ(saved.width, 64);
+    EXPECT_EQ(saved.height, 48);
+    EXPECT_EQ(testsupport::colorAt(saved, 10, 40), kRed);  // lower-left quarter in y-up space
+    EXPECT_EQ(testsupport::colorAt(saved, 10, 10), kBlack);
+    EXPECT_EQ(testsupport::colorAt(saved, 50, 40), kBlack);
 }
 
 TEST(OffscreenCanvas, ExplainsAFailedSave) {

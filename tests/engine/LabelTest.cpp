@@ -1,12 +1,11 @@
 #include "engine/Label.h"
 
-#include "engine/Canvas.h"
+#include "engine/OffscreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/TrueTypeFont.h"
 #include "tests/support/FixtureAssets.h"
+#include "tests/support/Pictures.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -114,12 +113,7 @@ TEST(Label, DrawsTheNewTextAfterSetString) {
 TEST(Label, KeepsThePagesHalfTransparentEdgesAsTheyAre) {
     FixtureAssets fixture;
     // One 8 x 8 glyph of white at half opacity, as the soft edge of an anti-aliased letter.
-    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(page, nullptr);
-    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 255, 255, 255, 128));
-    const int saved = IMG_SavePNG(page, (fixture.root() / "fonts/soft.png").string().c_str());
-    SDL_FreeSurface(page);
-    ASSERT_EQ(saved, 0) << IMG_GetError();
+    testsupport::writePngFile(fixture.root() / "fonts/soft.png", testsupport::filledPixels(8, 8, engine::kWhite, 128));
     std::ofstream(fixture.root() / "fonts/soft.fnt")
         << "common lineHeight=8 base=8\npage id=0 file=\"soft.png\"\n"
         << "char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
@@ -219,3 +213,47 @@ TEST(Label, DescribesItsTextColourAndFont) {
 }
 
 }  // namespace
+
+// A one-glyph bitmap font whose numbers come from a damaged or hostile file.
+void writeOddFont(const FixtureAssets& fixture, const std::string& common, const std::string& glyph) {
+    testsupport::writePngFile(fixture.root() / "fonts/odd.png", testsupport::filledPixels(8, 8, engine::kWhite));
+    std::ofstream(fixture.root() / "fonts/odd.fnt") << "common " << common << "\npage id=0 file=\"odd.png\"\n"
+                                                    << "char id=97 " << glyph << " page=0\n";
+}
+
+TEST(Label, DrawsGlyphsOfHostileFontNumbersWithoutOverflowOrHugePictures) {
+    struct Case {
+        const char* name;
+        const char* common;
+        const char* glyph;
+        bool warnsOverTheCap;
+    };
+    const Case cases[] = {
+        {"mostNegativeSourceX", "lineHeight=8 base=8", "x=-2147483648 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8", false},
+        {"mostNegativeSourceY", "lineHeight=8 base=8", "x=0 y=-2147483648 width=8 height=8 xoffset=0 yoffset=0 xadvance=8", false},
+        {"hugeGlyphBox", "lineHeight=8 base=8", "x=0 y=0 width=2147483647 height=2147483647 xoffset=0 yoffset=0 xadvance=8", false},
+        {"mostNegativeOffset", "lineHeight=8 base=8", "x=0 y=0 width=8 height=8 xoffset=-2147483648 yoffset=-2147483648 xadvance=8", false},
+        {"hugeOffset", "lineHeight=8 base=8", "x=0 y=0 width=8 height=8 xoffset=2147483647 yoffset=2147483647 xadvance=8", false},
+        {"hugeLineHeight", "lineHeight=100000 base=8", "x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8", true},
+        {"hugeAdvance", "lineHeight=8 base=8", "x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=2147483647", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureAssets fixture;
+        writeOddFont(fixture, c.common, c.glyph);
+        engine::Engine engine(configFor(fixture));
+        const auto label = Label::createWithBMFont("fonts/odd.fnt", "aaa");
+        engine::OffscreenCanvas off({16, 16});
+        testing::internal::CaptureStderr();
+        off.canvas().clear(kBlack);
+        label->draw(off.canvas(), {}, 1);
+        label->draw(off.canvas(), {}, 1);  // a refused picture is not tried again
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (c.warnsOverTheCap) {
+            EXPECT_NE(err.find("pixel cap"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+    }
+}

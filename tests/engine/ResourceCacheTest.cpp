@@ -4,9 +4,8 @@
 #include "engine/Image.h"
 #include "engine/TrueTypeFont.h"
 #include "tests/support/FixtureAssets.h"
+#include "tests/support/Pictures.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +19,7 @@ using testsupport::FixtureAssets;
 
 // The colour of one pixel of a decoded picture.
 engine::Color3 pixelOf(const engine::Image& image, int x, int y) {
-    const SDL_Surface* s = image.surface();
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    return testsupport::colorAt(image.pixels(), x, y);
 }
 
 std::size_t countLines(const std::string& text) { return std::size_t(std::count(text.begin(), text.end(), '\n')); }
@@ -43,7 +40,7 @@ TEST(ResourceCache, DecodesEachPictureOnceAndSharesIt) {
 
     EXPECT_EQ(first->width(), int(FixtureAssets::kPlay.width));
     EXPECT_EQ(first->height(), int(FixtureAssets::kPlay.height));
-    EXPECT_EQ(first->surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(first->bytes().size(), std::size_t(first->width() * first->height() * 4));
     EXPECT_EQ(pixelOf(*first, 3, 5), (engine::Color3{200, 120, 40}));
 
     const auto other = cache.image("Image/play2.png");
@@ -71,22 +68,52 @@ TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     EXPECT_EQ(cache.decodeCount(), 0u);
 }
 
+TEST(ResourceCache, RemembersAFailedLoadInsteadOfDecodingItAgain) {
+    FixtureAssets fixture;
+    writeFile(fixture.root() / "Image/broken.png", "\x89PNG\r\n\x1a\n and then nothing");
+    writeFile(fixture.root() / "fonts/broken.fnt", "info face=x\n");
+    writeFile(fixture.root() / "broken.ttf", "not a font");
+    ResourceCache cache(fixture.root());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    EXPECT_EQ(cache.bitmapFont("fonts/broken.fnt"), nullptr);
+    EXPECT_EQ(cache.trueTypeFont("broken.ttf", 20), nullptr);
+    // Good files in their place are not looked at: the screen built again keeps its null.
+    fixture.writeImage("Image/broken.png", {4, 4});
+    fixture.writeBitmapFont("fonts/broken.fnt");
+    std::filesystem::copy_file(fixture.root() / "arial.ttf", fixture.root() / "broken.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    EXPECT_EQ(cache.bitmapFont("fonts/broken.fnt"), nullptr);
+    EXPECT_EQ(cache.trueTypeFont("broken.ttf", 20), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(err), 3u) << err;
+    EXPECT_EQ(cache.decodeCount(), 0u);
+}
+
+TEST(ResourceCache, DecodesByContentNotByTheFileName) {
+    FixtureAssets fixture;
+    // PNG bytes under a JPEG name load; a GIF under a PNG name does not.
+    fixture.writeImage("Image/really-a-png.jpg", {6, 4});
+    writeFile(fixture.root() / "Image/really-a-gif.png", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14));
+    ResourceCache cache(fixture.root());
+    EXPECT_NE(cache.image("Image/really-a-png.jpg"), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(cache.image("Image/really-a-gif.png"), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not a PNG or JPEG picture"), std::string::npos) << err;
+}
+
 TEST(ResourceCache, DecodesJpegContent) {
     FixtureAssets fixture;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(source, nullptr);
-    SDL_FillRect(source, nullptr, SDL_MapRGBA(source->format, 40, 160, 220, 255));
-    const std::string file = (fixture.root() / "Image/photo.jpg").string();
-    const int saved = IMG_SaveJPG(source, file.c_str(), 95);
-    SDL_FreeSurface(source);
-    ASSERT_EQ(saved, 0) << IMG_GetError();
+    testsupport::writeJpegFile(fixture.root() / "Image/photo.jpg", testsupport::filledPixels(24, 16, {40, 160, 220}), 95);
 
     ResourceCache cache(fixture.root());
     const auto image = cache.image("Image/photo.jpg");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->width(), 24);
     EXPECT_EQ(image->height(), 16);
-    EXPECT_EQ(image->surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_TRUE(image->isOpaque());
     const engine::Color3 c = pixelOf(*image, 12, 8);
     EXPECT_NEAR(c.r, 40, 6);
     EXPECT_NEAR(c.g, 160, 6);

@@ -1,7 +1,6 @@
 #include "tests/support/FixtureAssets.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "tests/support/Pictures.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -68,13 +67,8 @@ FixtureAssets::~FixtureAssets() {
 void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engine::Color3 color) {
     const fs::path file = root_ / relPath;
     fs::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) throw std::runtime_error(SDL_GetError());
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, color.r, color.g, color.b, 255));
-    // A JPEG path still gets PNG bytes: the decoder goes by content, and the tests need no JPEG writer.
-    const int rc = IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-    if (rc != 0) throw std::runtime_error("cannot write " + file.string());
+    // A JPEG path still gets PNG bytes: the decoder goes by content.
+    writePngFile(file, filledPixels(int(size.width), int(size.height), color));
 }
 
 void FixtureAssets::writeBitmapFont(std::string_view relPath) {

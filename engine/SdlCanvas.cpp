@@ -1,9 +1,7 @@
-#include "engine/Canvas.h"
+#include "engine/SdlCanvas.h"
 
 #include "engine/Image.h"
 #include "engine/SdlHandles.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,22 +25,22 @@ constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer, Size designSize) : renderer_(renderer), designSize_(designSize) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Size designSize) : renderer_(renderer), designSize_(designSize) {}
 
-Canvas::~Canvas() {
+SdlCanvas::~SdlCanvas() {
     for (auto& [key, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
 }
 
-void Canvas::clear(Color3 color) {
+void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer_);
 }
 
-void Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
+void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                        float opacity) {
     const Uint8 alpha = toByte(opacity);
-    if (!renderer_ || !image || !image->surface() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
+    if (!renderer_ || !image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
     SDL_Texture* texture = textureFor(image);
     if (!texture) return;
     // Blending an opaque picture drawn at full opacity changes nothing but costs the software
@@ -56,7 +54,7 @@ void Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transfor
     if (SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6) != 0) reportFailure("draw a picture");
 }
 
-void Canvas::fadeToBlack(float alpha) {
+void SdlCanvas::fadeToBlack(float alpha) {
     const Uint8 a = toByte(alpha);
     if (!renderer_ || a == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -64,7 +62,7 @@ void Canvas::fadeToBlack(float alpha) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
-SDL_Texture* Canvas::textureFor(const std::shared_ptr<const Image>& image) {
+SDL_Texture* SdlCanvas::textureFor(const std::shared_ptr<const Image>& image) {
     if (const auto it = textures_.find(image.get()); it != textures_.end()) {
         // A freed picture's address may come back for another one, hence the weak check.
         if (it->second.image.lock() == image && it->second.version == image->version()) return it->second.texture;
@@ -72,8 +70,9 @@ SDL_Texture* Canvas::textureFor(const std::shared_ptr<const Image>& image) {
         textures_.erase(it);
     }
     pruneExpired();
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, image->surface()));
-    if (!texture) {
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width(),
+                                         image->height()));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image->bytes().data(), image->width() * 4) != 0) {
         reportFailure("upload a picture");
         return nullptr;
     }
@@ -83,7 +82,7 @@ SDL_Texture* Canvas::textureFor(const std::shared_ptr<const Image>& image) {
     return raw;
 }
 
-void Canvas::pruneExpired() {
+void SdlCanvas::pruneExpired() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (!it->second.image.expired()) {
             ++it;
@@ -94,40 +93,10 @@ void Canvas::pruneExpired() {
     }
 }
 
-void Canvas::reportFailure(const char* what) {
+void SdlCanvas::reportFailure(const char* what) {
     if (reportedFailure_) return;
     reportedFailure_ = true;
     std::cerr << "warning: cannot " << what << ": " << SDL_GetError() << '\n';
-}
-
-OffscreenCanvas::OffscreenCanvas(Size designSize)
-    : surface_(makeRgbaSurface(int(std::lround(designSize.width)), int(std::lround(designSize.height))).release()),
-      renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      canvas_(std::make_unique<Canvas>(renderer_, designSize)) {
-    if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
-}
-
-// The canvas's textures belong to the renderer, so they go first.
-OffscreenCanvas::~OffscreenCanvas() {
-    canvas_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
-
-bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* error) const {
-    const char* why = nullptr;
-    if (!surface_) why = "the canvas has no pixels";
-    else if (renderer_) SDL_RenderFlush(renderer_);
-    if (!why && IMG_SavePNG(surface_, file.c_str()) != 0) why = IMG_GetError();
-    if (why && error) *error = file.string() + ": " + why;
-    return !why;
-}
-
-Color3 OffscreenCanvas::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0};
-    if (renderer_) SDL_RenderFlush(renderer_);
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
 }
 
 }  // namespace engine
