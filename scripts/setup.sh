@@ -11,6 +11,7 @@ packages=(
   openjdk-17-jdk-headless
   xvfb xdotool x11-utils x11-apps imagemagick
   xdg-utils desktop-file-utils python3
+  emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()

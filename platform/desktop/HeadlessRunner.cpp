@@ -2,9 +2,9 @@
 
 #include "platform/desktop/EventPrinter.h"
 #include "platform/desktop/HostStandIn.h"
+#include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
 #include "engine/Application.h"
-#include "engine/OffscreenCanvas.h"
 #include "engine/Engine.h"
 #include "engine/LoadEntry.h"
 #include "engine/Node.h"
@@ -46,7 +46,8 @@ private:
     HostStandIn host_;
     engine::Engine engine_;
     engine::LogSink* previousLog_ = nullptr;
-    std::unique_ptr<engine::OffscreenCanvas> drawing_;
+    std::unique_ptr<OffscreenDrawing> drawing_ = makeOffscreenDrawing();
+    bool drawEveryFrame_ = false;
 };
 
 void Runner::start() {
@@ -61,15 +62,13 @@ void Runner::frames(int n) {
         if (!engine_.director().isAnimating()) return;  // in the background no frame runs
         ++frame_;
         engine_.director().mainLoop(kFrameSec);
-        if (drawing_) engine_.director().drawScene(drawing_->canvas());
+        if (drawEveryFrame_) drawing_->drawFrame(engine_.director());
     }
 }
 
 bool Runner::screenshot(const std::string& file) {
-    engine::OffscreenCanvas target({800, 480});
-    engine_.director().drawScene(target.canvas());
-    std::string error;
-    if (target.savePng(file, &error)) return true;
+    std::string error = "this build does not draw";
+    if (drawing_ && drawing_->screenshot(engine_.director(), file, error)) return true;
     std::cerr << "riddle: cannot write screenshot " << file << ": " << error << "\n";
     return false;
 }
@@ -109,7 +108,11 @@ bool Runner::execute(const Command& c) {
 }
 
 int Runner::run(const std::vector<Command>& commands) {
-    if (options_.draw) drawing_ = std::make_unique<engine::OffscreenCanvas>(engine::Size{800, 480});
+    if (options_.draw && !drawing_) {
+        std::cerr << "riddle: --draw: this build does not draw\n";
+        return 2;
+    }
+    drawEveryFrame_ = options_.draw;
     start();
     int status = 0;
     for (const Command& c : commands) {

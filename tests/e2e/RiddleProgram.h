@@ -96,9 +96,11 @@ inline std::vector<std::string> Outcome::story() const {
 }
 
 // Runs the program with `args`, standard input from /dev/null, and collects its output;
-// `launcher` (a program and its arguments, given by full path) starts it when not empty.
+// `launcher` (a program and its arguments, given by full path) starts it when not empty;
+// `program` is the built riddle unless another build of it is named (as node runs the
+// WebAssembly one).
 inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& scratch,
-                          const std::vector<std::string>& launcher = {}) {
+                          const std::vector<std::string>& launcher = {}, const fs::path& program = programPath()) {
     const fs::path outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -106,18 +108,18 @@ inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& 
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> all = launcher;
-    all.push_back(programPath().string());
-    const std::string program = all.front();
+    all.push_back(program.string());
+    const std::string started = all.front();
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     Outcome run;
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, started.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(rc);
+        ADD_FAILURE() << "cannot start " << started << ": " << std::strerror(rc);
         return run;
     }
     int wstatus = 0;

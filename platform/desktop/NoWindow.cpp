@@ -1,0 +1,12 @@
+#include "platform/desktop/WindowHost.h"
+
+#include <cstdio>
+
+namespace desktop {
+
+int runWindow(const Options&) {
+    std::fprintf(stderr, "riddle: this build has no window; run it with --headless\n");
+    return 2;
+}
+
+}  // namespace desktop
