@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as built, and once more under
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once as built (with the browser
+# build's tests), and once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The browser build comes first: the plain build's web tests run its programs.
+web_build=""
+if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v chromedriver >/dev/null; then
+  scripts/web.sh --build-only
+  web_build="$PWD/build-web"
+else
+  echo "riddle: web stage skipped: emscripten, chromium or chromium-driver is not installed" >&2
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_WEB_BUILD="$web_build" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
