@@ -34,4 +34,19 @@ BENCHMARK(DrawLevelSelectFrame)->Unit(benchmark::kMicrosecond);
 void DrawMainMenuFrame(benchmark::State& state) { drawFrames(state, riddle::MainMenuScene::createScene); }
 BENCHMARK(DrawMainMenuFrame)->Unit(benchmark::kMicrosecond);
 
+// A frame a quarter into the fade from the main menu to the level select: the menu, darkened.
+void DrawFadeFrame(benchmark::State& state) {
+    engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
+    engine.director().runWithScene(riddle::MainMenuScene::createScene());
+    engine.director().replaceScene(riddle::LevelScene::createScene(), 1.0f);
+    for (int i = 0; i < 15; ++i) engine.director().mainLoop(bench::kFrameSec);
+    engine::OffscreenCanvas target({800, 480});
+    engine.director().drawScene(target.canvas());
+    for (auto _ : state) {
+        engine.director().drawScene(target.canvas());
+        benchmark::DoNotOptimize(target.pixel(0, 0));
+    }
+}
+BENCHMARK(DrawFadeFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

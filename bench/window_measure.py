@@ -1,56 +1,159 @@
-"""Measures the window game on a private X server: the processor share it takes while idle on
-a level screen, and its resident memory over many screen changes (level 1 and back to the
-level select, again and again). Timings are reported, not judged: run it by hand.
+"""Measures the window game on a private X server side by side with a bare SDL window (one that
+only clears and presents at 60 fps) in the same run: the time from exec to the first present,
+the peak resident memory, and the processor share taken while idle on the main menu, the level
+select, level 1 unsolved and level 1 solved (its panels gone off screen). With --changes it
+also follows resident memory over many screen changes. Figures are reported, not judged: run
+it by hand on a Release build.
 
-    python3 bench/window_measure.py build/riddle [--changes 1000] [--idle 10]
+    python3 bench/window_measure.py build-rel/riddle --bare build-rel/bench/bare-sdl-window \
+        --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000]
 """
 
 import argparse
+import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "window"))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "platform" / "desktop"))
 from xsession import WindowGame, Xvfb, check, cpu_seconds, log, memory_kb  # noqa: E402
 
 PLAY, LEVEL_ONE = (360, 192), (200, 360)
+ANSWER, INITIAL = "SUNSHINE", "ABCDEFGH"
 # A fade lasts 1 s and drops input; this leaves room for a slow frame or two.
 AFTER_FADE_SEC = 1.4
+# The splash, its fade to the menu, and a moment.
+MENU_READY_SEC = 4.5 + 1.8 + 0.5
+# The panels of a solved level slide off screen within this.
+PANELS_GONE_SEC = 3.0
 
 
-def measure(riddle, assets, changes, idle_sec):
+class Probe:
+    """Times exec to first present through the preloaded probe."""
+
+    def __init__(self, library, work, name):
+        self.library, self.file = library, Path(work) / f"{name}.first-present"
+
+    def env(self, x):
+        return x.env(LD_PRELOAD=str(self.library), FIRST_PRESENT_FILE=str(self.file))
+
+    def start(self):
+        self.exec_ns = time.monotonic_ns()
+
+    def first_present_ms(self, timeout=30):
+        deadline = time.time() + timeout
+        while not (self.file.exists() and self.file.read_text().strip()):
+            check(time.time() < deadline, "no first present")
+            time.sleep(0.01)
+        return (int(self.file.read_text()) - self.exec_ns) / 1e6
+
+
+def idle_share(pid, idle_sec):
+    before, start = cpu_seconds(pid), time.monotonic()
+    time.sleep(idle_sec)
+    return (cpu_seconds(pid) - before) / (time.monotonic() - start)
+
+
+def measure_bare(x, bare, probe_lib, work, idle_sec):
+    probe = Probe(probe_lib, work, "bare")
+    probe.start()
+    proc = subprocess.Popen([bare], env=probe.env(x), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        present_ms = probe.first_present_ms()
+        time.sleep(1)
+        share = idle_share(proc.pid, idle_sec)
+        peak = memory_kb(proc.pid, "VmHWM")
+    finally:
+        proc.terminate()
+        proc.wait(10)
+    log(f"bare SDL window: first present {present_ms:.1f} ms after exec, peak resident {peak} kB, "
+        f"idle {100 * share:.2f} % of one core")
+    return {"present_ms": present_ms, "peak_kb": peak, "idle": share}
+
+
+def wheel(i):
+    return 320 + 50 * i, 96
+
+
+def solve_level_one(game):
+    for i in range(len(ANSWER)):
+        game.click(*wheel(i), times=(ord(ANSWER[i]) - ord(INITIAL[i]) + 26) % 26)
+
+
+def check_level_one_shown(game):
+    shot = game.capture()
+    red = sum(shot.count_red(x - 20, 480 - 96 - 25, x + 20, 480 - 96 + 25) for x in range(320, 720, 50))
+    check(red >= 8 * 20, f"the window does not show level 1 ({red} red pixels on its wheels)")
+
+
+def measure_game(x, riddle, assets, probe_lib, work, idle_sec):
+    probe = Probe(probe_lib, work, "riddle")
+    probe.start()
+    game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data"], work, env=probe.env(x))
+    try:
+        figures = {"present_ms": probe.first_present_ms()}
+        pid = game.proc.pid
+        time.sleep(MENU_READY_SEC)
+        figures["menu"] = idle_share(pid, idle_sec)
+        game.click(*PLAY)
+        time.sleep(AFTER_FADE_SEC)
+        figures["select"] = idle_share(pid, idle_sec)
+        game.click(*LEVEL_ONE)
+        time.sleep(AFTER_FADE_SEC)
+        check_level_one_shown(game)
+        figures["level1"] = idle_share(pid, idle_sec)
+        solve_level_one(game)
+        time.sleep(PANELS_GONE_SEC)
+        figures["solved"] = idle_share(pid, idle_sec)
+        figures["peak_kb"] = memory_kb(pid, "VmHWM")
+        log(f"riddle: first present {figures['present_ms']:.1f} ms after exec, peak resident {figures['peak_kb']} kB")
+        for screen in ("menu", "select", "level1", "solved"):
+            log(f"riddle idle on {screen}: {100 * figures[screen]:.2f} % of one core")
+        return figures, game
+    except Exception:
+        game.stop()
+        raise
+
+
+def follow_memory(game, changes):
+    """Level 1 and back to the level select, again and again; resident memory every 100 changes."""
+    pid = game.proc.pid
+    samples = [(0, memory_kb(pid, "VmRSS"))]
+    for n in range(1, changes // 2 + 1):
+        game.key("Escape")
+        time.sleep(AFTER_FADE_SEC)
+        game.click(*LEVEL_ONE)
+        time.sleep(AFTER_FADE_SEC)
+        check(game.proc.poll() is None, "riddle ended: " + game.stderr())
+        if (2 * n) % 100 == 0:
+            samples.append((2 * n, memory_kb(pid, "VmRSS")))
+            log(f"after {2 * n} screen changes: resident {samples[-1][1]} kB")
+    # The changes counted only if the clicks kept landing: the last one opened level 1.
+    check_level_one_shown(game)
+    log(f"resident at the start {samples[0][1]} kB, at the end {samples[-1][1]} kB")
+
+
+def report(bare, game):
+    log("ratios against the bare SDL window, same run:")
+    log(f"  exec to first present {game['present_ms'] / bare['present_ms']:.2f}x, "
+        f"peak resident {game['peak_kb'] / bare['peak_kb']:.2f}x")
+    for screen in ("menu", "select", "level1", "solved"):
+        log(f"  idle on {screen}: {game[screen] / bare['idle']:.2f}x")
+
+
+def measure(args):
     with Xvfb() as x, tempfile.TemporaryDirectory() as work:
-        game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data"], work)
+        bare = measure_bare(x, args.bare, args.probe, work, args.idle)
+        figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle)
         try:
-            time.sleep(4.5 + 1.8 + 0.5)  # the splash and its fade to the menu
-            game.click(*PLAY)
-            time.sleep(AFTER_FADE_SEC)
-            game.click(*LEVEL_ONE)
-            time.sleep(AFTER_FADE_SEC + 1)
-            pid = game.proc.pid
-
-            before, start = cpu_seconds(pid), time.monotonic()
-            time.sleep(idle_sec)
-            share = (cpu_seconds(pid) - before) / (time.monotonic() - start)
-            log(f"idle on level 1: {100 * share:.1f} % of one core over {idle_sec} s")
-
-            samples = [(2, memory_kb(pid, "VmRSS"))]
-            for n in range(1, changes // 2 + 1):
+            report(bare, figures)
+            if args.changes:
                 game.key("Escape")
                 time.sleep(AFTER_FADE_SEC)
                 game.click(*LEVEL_ONE)
                 time.sleep(AFTER_FADE_SEC)
-                check(game.proc.poll() is None, "riddle ended: " + game.stderr())
-                if (2 * n) % 100 == 0:
-                    samples.append((2 + 2 * n, memory_kb(pid, "VmRSS")))
-                    log(f"after {2 + 2 * n} screen changes: resident {samples[-1][1]} kB")
-            # The changes counted only if the clicks kept landing: the last one opened level 1.
-            shot = game.capture()
-            red = sum(shot.count_red(x - 20, 480 - 96 - 25, x + 20, 480 - 96 + 25) for x in range(320, 720, 50))
-            check(red >= 8 * 20, f"the window does not show level 1 at the end ({red} red pixels on its wheels)")
-            log(f"peak resident memory: {memory_kb(pid, 'VmHWM')} kB; resident at the start "
-                f"{samples[0][1]} kB, at the end {samples[-1][1]} kB")
+                follow_memory(game, args.changes)
         finally:
             game.stop()
 
@@ -58,8 +161,9 @@ def measure(riddle, assets, changes, idle_sec):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("riddle")
+    parser.add_argument("--bare", required=True, help="the bare-sdl-window program of bench/")
+    parser.add_argument("--probe", required=True, help="libfirst-present-probe.so of bench/")
     parser.add_argument("--assets", default=str(Path(__file__).resolve().parent.parent / "assets"))
-    parser.add_argument("--changes", type=int, default=1000)
+    parser.add_argument("--changes", type=int, default=0)
     parser.add_argument("--idle", type=float, default=10)
-    args = parser.parse_args()
-    measure(args.riddle, args.assets, args.changes, args.idle)
+    measure(parser.parse_args())
