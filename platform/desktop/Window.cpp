@@ -1,5 +1,7 @@
 #include "platform/desktop/Window.h"
 
+#include "platform/desktop/RenderNode.h"
+
 #include "engine/Director.h"
 #include "engine/FileBytes.h"
 #include "engine/ImageDecoder.h"
@@ -92,7 +94,12 @@ bool Window::makeRenderer(engine::Size designSize, std::string& error) {
                                  SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
     // A driver named in SDL_RENDER_DRIVER is taken as it is.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    // With no render node an accelerated renderer could only be Mesa's software OpenGL, which
+    // the check below refuses once it has been loaded: tens of milliseconds and megabytes spent
+    // for nothing.
+    const bool tryAccelerated = driverChosen || hasRenderNode();
     for (Uint32 flags : kTries) {
+        if ((flags & SDL_RENDERER_ACCELERATED) && !tryAccelerated) continue;
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
         SDL_RendererInfo info{};
         if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) continue;
@@ -150,8 +157,22 @@ void Window::toggleFullscreen() {
         std::fprintf(stderr, "riddle: cannot switch full screen: %s\n", SDL_GetError());
 }
 
+bool Window::drawableIsDesignSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return w == int(std::lround(designSize_.width)) && h == int(std::lround(designSize_.height));
+}
+
 void Window::present(const engine::Director& director) {
     SDL_Renderer* r = renderer_.get();
+    // A drawable of exactly the design size takes the drawing itself: the copy of the target
+    // onto it would change no pixel.
+    if (drawableIsDesignSize()) {
+        if (SDL_SetRenderTarget(r, nullptr) != 0) return reportDrawFailure();
+        director.drawScene(*canvas_);
+        SDL_RenderPresent(r);
+        return;
+    }
     if (!target_ || SDL_SetRenderTarget(r, target_.get()) != 0) return reportDrawFailure();
     director.drawScene(*canvas_);
     SDL_SetRenderTarget(r, nullptr);

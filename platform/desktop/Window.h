@@ -31,7 +31,8 @@ struct WindowSettings {
 // The desktop window and everything that draws into it: its renderer (accelerated where
 // possible, SDL's software one otherwise), a render target of the design size and the
 // engine's canvas over it. The scene is drawn once at the design size, then stretched over
-// the whole window on each axis alone.
+// the whole window on each axis alone; a window of exactly the design size is drawn into
+// directly.
 class Window {
 public:
     // Opens a resizable window; on failure returns null and a one-line reason in `error`.
@@ -71,6 +72,7 @@ private:
     Window() = default;
     bool makeRenderer(engine::Size designSize, std::string& error);
     bool makeTarget(engine::Size designSize);
+    bool drawableIsDesignSize() const;
     void reportDrawFailure();
 
     // Declared in the order they are made; the canvas's textures go before their renderer.
