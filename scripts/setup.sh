@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   openjdk-17-jdk-headless
   xvfb xdotool x11-utils x11-apps imagemagick
-  xdg-utils desktop-file-utils python3
+  xdg-utils desktop-file-utils appstream man-db groff-base python3
   emscripten chromium chromium-driver python3-selenium
 )
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/Options.h"
 
 #include "game/app/RequiredAssets.h"
+#include "platform/desktop/HelpText.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -17,18 +18,29 @@ fs::path defaultDataDir() {
 }
 
 namespace {
+constexpr const char* kHelpHint = "(run 'riddle --help' for the flags)";
+
 fs::path programDir() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : self.parent_path();
 }
+
+// Only the program of the build tree may read the source tree's assets; an installed copy
+// that did so would work on the machine that built it and fail, naming a stranger's path,
+// everywhere else.
+bool runsFromBuildTree(const fs::path& dir) {
+    std::error_code ec;
+    return fs::equivalent(dir, RIDDLE_BUILD_DIR, ec);
+}
 }  // namespace
 
 fs::path defaultAssetDir() {
     const fs::path dir = programDir();
-    for (const fs::path& candidate : {dir / ".." / "share" / "riddle", dir / "assets"})
-        if (!dir.empty() && fs::is_regular_file(candidate / "arial.ttf")) return fs::weakly_canonical(candidate);
-    return RIDDLE_SOURCE_ASSETS;
+    if (dir.empty()) return RIDDLE_DATA_FROM_BIN;
+    const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN);
+    if (!fs::is_regular_file(installed / "arial.ttf") && runsFromBuildTree(dir)) return RIDDLE_SOURCE_ASSETS;
+    return installed;
 }
 
 std::optional<std::string> missingAsset(const fs::path& assets) {
@@ -39,16 +51,21 @@ std::optional<std::string> missingAsset(const fs::path& assets) {
 
 std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     Options o;
-    CLI::App cli{"Riddle Wheels: a riddle game of 64 letter-wheel levels"};
+    CLI::App cli{"Riddle Wheels: a riddle game of 64 letter-wheel levels", "riddle"};
+    cli.footer(helpFooter());
     cli.set_version_flag("--version", std::string("riddle ") + RIDDLE_VERSION);
     std::string dataDir, assets, record;
-    cli.add_option("--data-dir", dataDir, "where store.json lives");
-    cli.add_option("--assets", assets, "asset root");
+    cli.add_option("--data-dir", dataDir, "where progress (store.json) is saved")->type_name("DIR");
+    cli.add_option("--assets", assets, "the folder of the game's art and fonts")->type_name("DIR");
     cli.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames; read a script");
-    cli.add_option("--script", o.script, "headless script to run ('-' for standard input)");
+    cli.add_option("--script", o.script, "headless script to run ('-' for standard input, the default)")
+        ->type_name("FILE");
     cli.add_flag("--draw", o.draw, "headless: draw every frame offscreen with the software renderer");
-    cli.add_option("--missing", o.missing, "the host stand-in lacks CLASS.METHOD (repeatable)")->take_all();
-    cli.add_option("--record", record, "window mode: write the game as played as a headless script");
+    cli.add_option("--missing", o.missing, "the host stand-in lacks CLASS.METHOD (repeatable)")
+        ->type_name("CLASS.METHOD")
+        ->take_all();
+    cli.add_option("--record", record, "window mode: write the game as played as a headless script")
+        ->type_name("FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -60,13 +77,13 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
         exitStatus = 0;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "riddle: %s\n", e.what());
+        std::fprintf(stderr, "riddle: %s %s\n", e.what(), kHelpHint);
         exitStatus = 2;
         return std::nullopt;
     }
     for (const std::string& m : o.missing)
         if (m.find('.') == std::string::npos || m.front() == '.' || m.back() == '.') {
-            std::fprintf(stderr, "riddle: --missing wants CLASS.METHOD, not '%s'\n", m.c_str());
+            std::fprintf(stderr, "riddle: --missing wants CLASS.METHOD, not '%s' %s\n", m.c_str(), kHelpHint);
             exitStatus = 2;
             return std::nullopt;
         }

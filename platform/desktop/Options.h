@@ -24,7 +24,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus);
 
 // The data directory when none is given: $XDG_DATA_HOME/riddle, else ~/.local/share/riddle.
 std::filesystem::path defaultDataDir();
-// The asset root when none is given: the one installed beside the program, else the source tree's.
+// The asset root when none is given: the one installed with the program (the configured data
+// directory, relative to the program's own folder); the source tree's only for the program of
+// the build tree.
 std::filesystem::path defaultAssetDir();
 // The first file the game needs that `assets` lacks, or nothing when all are there.
 std::optional<std::string> missingAsset(const std::filesystem::path& assets);

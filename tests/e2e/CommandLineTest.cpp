@@ -27,6 +27,7 @@ TEST_F(CommandLine, AnUnknownFlagIsRefused) {
         const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
                                  "--script", scriptFile().string(), flag});
         expectRefused(run, flag, data());
+        expectRefused(run, "run 'riddle --help'", data());
     }
 }
 
@@ -82,6 +83,7 @@ TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
         const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", partial.root().string(),
                                  "--script", scriptFile().string()});
         expectRefused(run, lacking, data());
+        expectRefused(run, "pass --assets DIR", data());
     }
 }
 

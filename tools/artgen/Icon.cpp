@@ -3,17 +3,32 @@
 #include "Shapes.h"
 #include "Widgets.h"
 
-namespace artgen {
+#include <algorithm>
+#include <cmath>
+#include <string>
 
-void makeIcon(ArtContext& ctx) {
-    Canvas c(256, 256);
+namespace artgen {
+namespace {
+
+// The icon is designed on a 256 px tile; the desktop's icon theme wants these sizes of it.
+constexpr int kDesignSize = 256;
+constexpr int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+Canvas drawIcon(ArtContext& ctx, const Canvas& sky, int size) {
+    Canvas c(size, size);
     cairo_t* cr = c.cr();
+    const double scale = double(size) / kDesignSize;
+    // Blurs are in pixels, so they shrink and grow with the tile.
+    const auto blur = [scale](int radius) { return std::max(1, int(std::lround(radius * scale))); };
+    cairo_scale(cr, scale, scale);
     const PathFn tile = [](cairo_t* k) { roundedRect(k, 8, 8, 240, 240, 52); };
-    softShadow(c, tile, 0, 3, 6, pal::ink, 0.5);
+    softShadow(c, tile, 0, 3 * scale, blur(6), pal::ink, 0.5);
     cairo_save(cr);
     tile(cr);
     cairo_clip(cr);
-    skyBackdrop(c, 0x1C0Eu, 128, 120, false);
+    cairo_set_source_surface(cr, sky.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
     cairo_restore(cr);
     tile(cr);
     setColour(cr, pal::gold);
@@ -22,9 +37,19 @@ void makeIcon(ArtContext& ctx) {
     // The game's letter wheel, large, with the question every riddle poses.
     const Rect drum{128 - 66 + 22, 128 - 88, 132, 180};
     softShadow(
-        c, [&](cairo_t* k) { roundedRect(k, drum.x, drum.y + 6, drum.w, drum.h, 20); }, 0, 6, 12, pal::ink, 0.6);
+        c, [&](cairo_t* k) { roundedRect(k, drum.x, drum.y + 6, drum.w, drum.h, 20); }, 0, 6 * scale, blur(12),
+        pal::ink, 0.6);
     letterDrum(c, drum, pal::orange, &ctx.sans, "?");
-    ctx.out.png("icon.png", c);
+    return c;
+}
+
+}  // namespace
+
+void makeIcon(ArtContext& ctx) {
+    Canvas sky(kDesignSize, kDesignSize);
+    skyBackdrop(sky, 0x1C0Eu, 128, 120, false);
+    ctx.out.png("icon.png", drawIcon(ctx, sky, kDesignSize));
+    for (int size : kThemeSizes) ctx.out.png("icons/" + std::to_string(size) + ".png", drawIcon(ctx, sky, size));
 }
 
 }  // namespace artgen

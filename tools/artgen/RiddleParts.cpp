@@ -163,12 +163,54 @@ void wheel(ArtContext& ctx) {
     ctx.out.png("Level1to20/image6.png", c);
 }
 
+// The keyboard's place among the wheels: a glowing gold frame that sits around the 44 x 60
+// wheel, open in the middle so the wheel and its letter show through, with a notch above and
+// below for the Up and Down keys that turn it.
+void wheelHighlight(ArtContext& ctx) {
+    Canvas c(64, 92);
+    cairo_t* cr = c.cr();
+    const PathFn frame = [](cairo_t* k) { roundedRect(k, 6, 16, 52, 68, 10); };
+    const PathFn notches = [](cairo_t* k) {
+        for (const double dir : {-1.0, 1.0}) {
+            const double tipY = dir < 0 ? 3 : 89, baseY = dir < 0 ? 12 : 80;
+            cairo_move_to(k, 32, tipY);
+            cairo_line_to(k, 24, baseY);
+            cairo_line_to(k, 40, baseY);
+            cairo_close_path(k);
+        }
+    };
+    softShadow(
+        c,
+        [&](cairo_t* k) {
+            frame(k);
+            cairo_set_line_width(k, 6);
+            cairo_stroke(k);
+        },
+        0, 0, 6, pal::gold, 0.9);
+    frame(cr);
+    cairo_set_line_width(cr, 3.5);
+    setColour(cr, pal::gold);
+    cairo_stroke(cr);
+    frame(cr);
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, pal::cream);
+    cairo_stroke(cr);
+    notches(cr);
+    setColour(cr, pal::gold);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, darker(pal::orange, 0.3));
+    cairo_stroke(cr);
+    ctx.out.png("Level1to20/highlight.png", c);
+}
+
 }  // namespace
 
 void makeRiddleParts(ArtContext& ctx) {
     backscreen(ctx);
     board(ctx);
     wheel(ctx);
+    wheelHighlight(ctx);
 }
 
 }  // namespace artgen

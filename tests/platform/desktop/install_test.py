@@ -1,9 +1,13 @@
-"""Installs the build into a fresh prefix and runs the installed program headless with no
---assets flag: it must find its art under <prefix>/share/riddle."""
+"""Builds the program as a distribution would (Debian's games layout, nothing but the desktop
+program), installs it into a DESTDIR, moves the source and build trees away and runs the
+installed program from another directory: it must find its art through its configured data
+directory, and everything a desktop reads (entry, metainfo, icons, man page) must be where
+desktops look and pass their validators."""
 
 import argparse
 import configparser
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -14,6 +18,12 @@ from pathlib import Path
 from xsession import check, log, main
 
 SKIP = 77
+APP_ID = "com.riddlewheels.riddle"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+# A packager's configuration: /usr/games/riddle, its data under /usr/share/games/riddle.
+CONFIGURE = ["-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=games",
+             "-DCMAKE_INSTALL_DATADIR=share/games", "-DBUILD_TESTING=OFF", "-DRIDDLE_BENCH=OFF", "-DRIDDLE_JNI=OFF",
+             "-DRIDDLE_ARTGEN=OFF"]
 
 
 def files_under(root):
@@ -26,29 +36,91 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def check_layout(prefix, source_assets):
-    program = prefix / "bin" / "riddle"
-    check(program.is_file() and os.access(program, os.X_OK), "no program at bin/riddle")
-    share = prefix / "share" / "riddle"
-    missing = sorted(set(files_under(source_assets)) - set(files_under(share)))
-    check(not missing, f"share/riddle lacks {missing[:5]}")
-    for f in ("arial.ttf", "Image/mainpage.png", "host/more-games.html", "host/privacy.html"):
-        check((share / f).is_file(), f"share/riddle/{f} is not installed")
+def run_tool(args, what, **kw):
+    out = subprocess.run(args, capture_output=True, text=True, **kw)
+    check(out.returncode == 0, f"{what} failed ({out.returncode}): {out.stdout}{out.stderr}")
+    return out
+
+
+def build_and_install(source, work):
+    """Copies the source tree, builds only the program from it and installs it under work/root."""
+    tree = work / "src"
+    shutil.copytree(source, tree, symlinks=True,
+                    ignore=lambda d, names: [n for n in names if Path(d) == source and
+                                             (n.startswith("build") or n in (".git", "screenshots"))])
+    build = work / "build"
+    run_tool(["cmake", "-S", str(tree), "-B", str(build)] + CONFIGURE, "configuring")
+    cache = (build / "CMakeCache.txt").read_text()
+    for probe in ("Java_JAVAC_EXECUTABLE", "CAIRO_", "RIDDLE_ARTGEN_PROBE"):
+        check(probe not in cache, f"a build without JNI or the art generator still looked for them ({probe})")
+    jobs = str(min(os.cpu_count() or 2, 8))
+    run_tool(["cmake", "--build", str(build), "-j", jobs], "building")
+    root = work / "root"
+    run_tool(["cmake", "--install", str(build)], "installing", env=dict(os.environ, DESTDIR=str(root)))
+    # Nothing of either tree may be needed from here on.
+    tree.rename(work / "src-gone")
+    build.rename(work / "build-gone")
+    return root / "usr", [str(tree), str(build)]
+
+
+def check_desktop_entry(share):
+    path = share / "applications" / f"{APP_ID}.desktop"
+    check(path.is_file(), f"no desktop entry at share/applications/{APP_ID}.desktop")
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str
-    entry.read(prefix / "share" / "applications" / "riddle.desktop")
+    entry.read(path)
     desk = entry["Desktop Entry"]
-    check(desk.get("Type") == "Application" and desk.get("Name") == "Riddle Wheels", "riddle.desktop: wrong entry")
-    check(desk.get("Exec", "").split()[0] == "riddle" and desk.get("Icon") == "riddle",
-          "riddle.desktop must start `riddle` and name the icon `riddle`")
-    if shutil.which("desktop-file-validate"):
-        out = subprocess.run(["desktop-file-validate", str(prefix / "share/applications/riddle.desktop")],
-                             capture_output=True, text=True)
-        check(out.returncode == 0, "desktop-file-validate: " + out.stdout + out.stderr)
-    icon = prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" / "riddle.png"
-    check(icon.is_file(), "no icon at share/icons/hicolor/256x256/apps/riddle.png")
-    check(png_size(icon) == (256, 256), f"the icon is {png_size(icon)}, not 256x256")
+    check(desk.get("Type") == "Application" and desk.get("Name") == "Riddle Wheels", "the desktop entry is wrong")
+    check(desk.get("Exec", "").split()[0] == "riddle" and desk.get("Icon") == APP_ID,
+          f"the desktop entry must start `riddle` and name the icon {APP_ID}")
+    check(desk.get("StartupWMClass") == APP_ID, "the desktop entry must name the window class")
+    run_tool(["desktop-file-validate", str(path)], "desktop-file-validate")
+    metainfo = share / "metainfo" / f"{APP_ID}.metainfo.xml"
+    check(metainfo.is_file(), f"no metainfo at share/metainfo/{APP_ID}.metainfo.xml")
+    out = run_tool(["appstreamcli", "validate", "--no-net", "--pedantic", str(metainfo)], "appstreamcli validate")
+    check(not re.search(r"^[EWIP]:", out.stdout, re.M), "appstreamcli has remarks: " + out.stdout)
+    text = metainfo.read_text()
+    check(f"<id>{APP_ID}</id>" in text and f"<launchable type=\"desktop-id\">{APP_ID}.desktop<" in text,
+          "the metainfo must carry the application ID and launch its desktop entry")
+    for size in ICON_SIZES:
+        icon = share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{APP_ID}.png"
+        check(icon.is_file(), f"no icon at {icon.relative_to(share)}")
+        check(png_size(icon) == (size, size), f"{icon.relative_to(share)} is {png_size(icon)}")
+
+
+def check_layout(usr, source_assets):
+    program = usr / "games" / "riddle"
+    check(program.is_file() and os.access(program, os.X_OK), "no program at games/riddle")
+    data = usr / "share" / "games" / "riddle"
+    wanted = {f for f in files_under(source_assets) if not f.startswith("icons/")}
+    missing = sorted(wanted - set(files_under(data)))
+    check(not missing, f"share/games/riddle lacks {missing[:5]}")
+    check(not (data / "icons").exists(), "the theme's icons belong in the icon theme, not the game's data")
+    for stray in ("applications", "icons", "metainfo"):
+        check(not (usr / "share" / "games" / stray).exists(), f"{stray} landed under share/games")
+    check_desktop_entry(usr / "share")
     return program
+
+
+def help_flags(program):
+    out = run_tool([str(program), "--help"], "riddle --help", cwd="/")
+    return out.stdout, sorted(set(re.findall(r"--[a-z][a-z-]+", out.stdout)))
+
+
+def check_man_page(usr, program, readme):
+    page = usr / "share" / "man" / "man6" / "riddle.6"
+    check(page.is_file(), "no man page at share/man/man6/riddle.6")
+    out = run_tool(["man", "-l", str(page)], "man -l", env=dict(os.environ, MANWIDTH="100", MANPAGER="cat",
+                                                                 PAGER="cat"))
+    rendered = out.stdout.replace("\u2010", "-").replace("\u2212", "-")
+    text, flags = help_flags(program)
+    check(flags, "riddle --help names no flags")
+    for flag in flags:
+        check(flag in rendered, f"the man page does not describe {flag}")
+        check(flag in readme, f"the README's usage does not name {flag}")
+    for heading in ("NAME", "SYNOPSIS", "OPTIONS", "FILES", "CONTROLS"):
+        check(re.search(rf"^{heading}\b", rendered, re.M), f"the man page has no {heading} section")
+    check("Escape" in rendered and "Escape" in text, "the man page and --help must list the controls")
 
 
 def run_installed(program, work):
@@ -58,39 +130,44 @@ def run_installed(program, work):
                          capture_output=True, text=True, cwd="/", timeout=60)
     check(out.returncode == 0, f"the installed program failed ({out.returncode}): {out.stderr}")
     check('"screen":"LevelScene"' in out.stdout, "the installed program did not reach the level select")
-    return out
 
 
-def check_uses_installed_art(program, prefix, work):
+def check_uses_installed_art(program, usr, work, gone):
+    data = usr / "share" / "games" / "riddle"
     # With one picture gone from the installed copy the program must name that copy.
-    share = prefix / "share" / "riddle"
-    (share / "Image" / "mainpage.png").unlink()
-    out = subprocess.run([str(program), "--headless", "--script", os.devnull, "--data-dir", str(work / "data")],
-                         capture_output=True, text=True, cwd="/", timeout=60)
-    check(out.returncode == 2 and str(share.resolve()) in out.stderr and "Image/mainpage.png" in out.stderr,
-          f"the installed program did not read its art from {share}: {out.stderr!r}")
+    (data / "Image" / "mainpage.png").unlink()
+    # With the whole copy gone it must still name it, never fall back to a tree it was built from.
+    for lacking, remove in (("Image/mainpage.png", None), ("arial.ttf", data)):
+        if remove:
+            shutil.move(str(remove), str(work / "data-gone"))
+        out = subprocess.run([str(program), "--headless", "--script", os.devnull, "--data-dir", str(work / "data")],
+                             capture_output=True, text=True, cwd="/", timeout=60)
+        check(out.returncode == 2 and str(data.resolve()) in out.stderr and lacking in out.stderr
+              and "--assets" in out.stderr,
+              f"the installed program did not name its own art at {data}: {out.stderr!r}")
+        check(not any(path in out.stderr for path in gone), f"the installed program named its build: {out.stderr!r}")
 
 
 def run():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--source-assets", required=True)
+    parser.add_argument("--source-dir", required=True)
     args = parser.parse_args()
-    source_assets = Path(args.source_assets)
-    if not (source_assets / "arial.ttf").is_file() or not (source_assets / "icon.png").is_file():
+    source = Path(args.source_dir).resolve()
+    source_assets = source / "assets"
+    if not (source_assets / "arial.ttf").is_file() or not (source_assets / "icons").is_dir():
         print(f"skipped: the art in {source_assets} is not there yet, so an install could not run", flush=True)
         sys.exit(SKIP)
     with tempfile.TemporaryDirectory(prefix="riddle-install-") as tmp:
         work = Path(tmp)
-        prefix = work / "prefix"
-        out = subprocess.run(["cmake", "--install", args.build_dir, "--prefix", str(prefix)], capture_output=True,
-                             text=True)
-        check(out.returncode == 0, "cmake --install failed: " + out.stdout + out.stderr)
-        program = check_layout(prefix, source_assets)
-        log("installed layout is complete")
+        usr, gone = build_and_install(source, work)
+        log("built and installed with the games layout; source and build trees moved away")
+        program = check_layout(usr, source_assets)
+        log("installed layout, desktop entry, metainfo and icons are right")
+        check_man_page(usr, program, (work / "src-gone" / "README.md").read_text())
+        log("the man page renders and describes every flag of --help")
         run_installed(program, work)
-        log("the installed program ran headless with no --assets")
-        check_uses_installed_art(program, prefix, work)
+        log("the installed program ran headless from / with no --assets")
+        check_uses_installed_art(program, usr, work, gone)
 
 
 if __name__ == "__main__":
