@@ -20,6 +20,12 @@ std::string displayName() {
 
 // Starts the video subsystem on `driver` (SDL's own choice when null); false with SDL's reason.
 bool startVideo(const char* driver, std::string& reason) {
+    // The window's class is the application ID, so a desktop matches the window to its entry
+    // (StartupWMClass); a class set in the environment by the user is kept.
+    SDL_SetHintWithPriority("SDL_VIDEO_X11_WMCLASS", RIDDLE_APP_ID, SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_WMCLASS", RIDDLE_APP_ID, SDL_HINT_DEFAULT);
+    ::setenv("SDL_VIDEO_X11_WMCLASS", RIDDLE_APP_ID, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", RIDDLE_APP_ID, 0);
     if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     reason = SDL_GetError();

@@ -2,6 +2,7 @@
 recording the game; then checks the saved progress, what the window showed, and that the
 recording replays headless to the same end."""
 
+import subprocess
 import tempfile
 from pathlib import Path
 
@@ -10,6 +11,7 @@ from xsession import (Failure, WindowGame, Xvfb, check, log, main, pick_assets, 
 
 ANSWER, INITIAL = "SUNSHINE", "ABCDEFGH"
 PLAY, LEVEL_ONE, ADVANCE = (360, 192), (200, 360), (160, 240)
+APP_ID = "com.riddlewheels.riddle"
 
 
 def wheel(i):
@@ -54,6 +56,7 @@ def play_in_window(x, riddle, assets, work, refs):
     game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", data, "--record", work / "game.txt"], work)
     try:
         game.wait_for_screen(refs["menu"], "the main menu")
+        check_window_class(x, game)
         game.click(*PLAY)
         game.wait_for_screen(refs["select"], "the level select")
         game.click(*LEVEL_ONE)
@@ -74,6 +77,12 @@ def play_in_window(x, riddle, assets, work, refs):
         return game.stderr()
     finally:
         game.stop()
+
+
+def check_window_class(x, game):
+    """The desktop entry's StartupWMClass names the window's class: the application ID."""
+    out = subprocess.run(["xprop", "-id", game.window, "WM_CLASS"], env=x.env(), capture_output=True, text=True)
+    check(f'"{APP_ID}"' in out.stdout, f"the window's class is not {APP_ID}: {out.stdout.strip()}")
 
 
 def advance_to_level_two(game, refs):
