@@ -10,28 +10,29 @@ Menu::Menu() {
     auto listener = std::make_unique<TouchListener>();
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](const Touch& touch, Event*) {
-        selected_ = itemAt(touch.location());
-        if (!selected_) return false;
-        selected_->selected();
+        if (pressed_) return false;
+        pressed_ = itemAt(touch.location());
+        if (!pressed_) return false;
+        touchId_ = touch.id();
+        pressed_->selected();
         return true;
     };
     listener->onTouchMoved = [this](const Touch& touch, Event*) {
-        MenuItemImage* under = itemAt(touch.location());
-        if (under == selected_) return;
-        if (selected_) selected_->unselected();
-        selected_ = under;
-        if (selected_) selected_->selected();
+        if (!pressed_ || touch.id() != touchId_) return;
+        if (itemAt(touch.location()) == pressed_)
+            pressed_->selected();
+        else
+            pressed_->unselected();
     };
     listener->onTouchEnded = [this](const Touch& touch, Event*) {
-        MenuItemImage* item = selected_;
-        selected_ = nullptr;
-        if (!item) return;
-        item->unselected();
-        if (itemAt(touch.location()) == item) item->activate();
+        if (!pressed_ || touch.id() != touchId_) return;
+        MenuItemImage* item = pressed_;
+        const bool endsOnIt = itemAt(touch.location()) == item;
+        release();
+        if (endsOnIt) item->activate();
     };
-    listener->onTouchCancelled = [this](const Touch&, Event*) {
-        if (selected_) selected_->unselected();
-        selected_ = nullptr;
+    listener->onTouchCancelled = [this](const Touch& touch, Event*) {
+        if (pressed_ && touch.id() == touchId_) release();
     };
     engine().events().addListener(std::move(listener), this);
 }
@@ -41,6 +42,11 @@ std::unique_ptr<Menu> Menu::createWithItems(std::vector<std::unique_ptr<MenuItem
     menu->setContentSize(Engine::current().director().visibleSize());
     for (auto& item : items) menu->addChild(std::move(item));
     return menu;
+}
+
+void Menu::release() {
+    pressed_->unselected();
+    pressed_ = nullptr;
 }
 
 MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {

@@ -10,7 +10,9 @@ namespace engine {
 class MenuItemImage;
 class Touch;
 
-// Holds menu items and takes, and swallows, the touches that begin on one of them.
+// Holds menu items and takes, and swallows, a touch that begins on one of them. It follows
+// one touch at a time: the item it began on is drawn pressed while the touch is over it and
+// fires only when the touch ends on it; other touches that begin meanwhile pass it by.
 class Menu : public Node {
 public:
     Menu();
@@ -20,8 +22,10 @@ public:
 
 private:
     MenuItemImage* itemAt(Vec2 worldPoint) const;
+    void release();
 
-    MenuItemImage* selected_ = nullptr;  // a child of this menu while a touch holds it
+    MenuItemImage* pressed_ = nullptr;  // a child of this menu while a touch holds it
+    int touchId_ = 0;                   // the touch that holds it, while pressed_ is set
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -132,12 +135,19 @@ int runHeadless(const Options& options) {
     if (options.script == "-") {
         commands = parseScript(std::cin, error);
     } else {
+        std::error_code ec;
         std::ifstream in(options.script);
-        if (!in) {
-            std::cerr << "riddle: cannot read script " << options.script << "\n";
+        // A directory opens as a stream that reads nothing, which would run an empty script.
+        if (!in || std::filesystem::is_directory(options.script, ec)) {
+            std::cerr << "riddle: cannot read script " << options.script
+                      << (in ? ": is a directory" : ": " + std::string(std::strerror(errno))) << "\n";
             return 2;
         }
         commands = parseScript(in, error);
+        if (commands && in.bad()) {
+            std::cerr << "riddle: cannot read script " << options.script << ": " << std::strerror(errno) << "\n";
+            return 2;
+        }
     }
     if (!commands) {
         std::cerr << "riddle: " << error << "\n";

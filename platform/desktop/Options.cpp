@@ -39,13 +39,27 @@ fs::path defaultAssetDir() {
     const fs::path dir = programDir();
     if (dir.empty()) return RIDDLE_DATA_FROM_BIN;
     const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN);
-    if (!fs::is_regular_file(installed / "arial.ttf") && runsFromBuildTree(dir)) return RIDDLE_SOURCE_ASSETS;
+    std::error_code ec;
+    if (!fs::is_regular_file(installed / "arial.ttf", ec) && runsFromBuildTree(dir)) return RIDDLE_SOURCE_ASSETS;
     return installed;
 }
 
-std::optional<std::string> missingAsset(const fs::path& assets) {
-    for (const std::string& p : riddle::requiredAssets())
-        if (!fs::is_regular_file(assets / p)) return p;
+std::optional<std::string> assetDirProblem(const fs::path& assets) {
+    std::error_code ec;
+    const bool isDir = fs::is_directory(assets, ec);
+    // A directory that is not there lacks every file, and is reported as such below.
+    const bool absent = ec == std::errc::no_such_file_or_directory;
+    if (ec && !absent) return "cannot read asset directory " + assets.string() + ": " + ec.message();
+    if (!isDir && !absent) return "asset directory " + assets.string() + " is not a directory";
+    for (const std::string& p : riddle::requiredAssets()) {
+        // Checked one by one, so a directory this user may not search names its first file.
+        const bool isFile = fs::is_regular_file(assets / p, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return "cannot read asset " + (assets / p).string() + ": " + ec.message();
+        if (!isFile)
+            return "asset directory " + assets.string() + " lacks " + p +
+                   "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and fonts/";
+    }
     return std::nullopt;
 }
 

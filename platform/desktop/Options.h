@@ -28,7 +28,8 @@ std::filesystem::path defaultDataDir();
 // directory, relative to the program's own folder); the source tree's only for the program of
 // the build tree.
 std::filesystem::path defaultAssetDir();
-// The first file the game needs that `assets` lacks, or nothing when all are there.
-std::optional<std::string> missingAsset(const std::filesystem::path& assets);
+// What keeps `assets` from serving as the asset root, as one line (it cannot be read, is no
+// directory, or lacks a file the game needs), or nothing when every file is there.
+std::optional<std::string> assetDirProblem(const std::filesystem::path& assets);
 
 }  // namespace desktop

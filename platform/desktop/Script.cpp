@@ -1,6 +1,7 @@
 #include "platform/desktop/Script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -90,6 +91,24 @@ bool readArguments(const std::string& name, std::istringstream& words, Command& 
     return false;
 }
 
+// `raw` fit for a one-line message: control characters and other bytes that are no printable
+// ASCII shown as escapes, so a bad line cannot break or recolour the terminal.
+std::string printable(const std::string& raw) {
+    std::string out;
+    for (const unsigned char c : raw) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<Command>> parseScript(std::istream& in, std::string& error) {
@@ -104,7 +123,7 @@ std::optional<std::vector<Command>> parseScript(std::istream& in, std::string& e
         c.line = line;
         std::string extra;
         if (!readArguments(name, words, c) || (words >> extra)) {
-            error = "script line " + std::to_string(line) + ": cannot read '" + raw + "'";
+            error = "script line " + std::to_string(line) + ": cannot read '" + printable(raw) + "'";
             return std::nullopt;
         }
         commands.push_back(std::move(c));

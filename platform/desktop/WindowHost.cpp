@@ -3,6 +3,7 @@
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/HangupSignal.h"
 #include "platform/desktop/HostStandIn.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/ScriptRecorder.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputMapper> input_;
     std::unique_ptr<FramePacer> pacer_;
+    HangupSignal hangup_;
     bool inBackground_ = false;
     bool quit_ = false;
     int status_ = 0;
@@ -99,6 +101,8 @@ bool WindowSession::start(std::string& error) {
 
 int WindowSession::run() {
     while (!quit_) {
+        // A stopped game wakes at least every kStoppedWaitMs, so a hang-up is seen there too.
+        if (hangup_.isRaised()) break;
         if (!director().isAnimating()) {
             waitWhileStopped();
             continue;

@@ -46,6 +46,40 @@ TEST_F(CommandLine, AnUnreadableScriptIsRefused) {
     expectRefused(run, nowhere.string(), data());
 }
 
+TEST_F(CommandLine, AScriptThatIsADirectoryIsRefused) {
+    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
+                                 "--script", scratch.path().string()});
+    expectRefused(run, "directory", data());
+}
+
+TEST_F(CommandLine, AnAssetDirectoryThatCannotBeUsedIsRefusedInOneLine) {
+    const fs::path locked = scratch.path() / "locked";
+    fs::create_directories(locked / "inner");
+    fs::permissions(locked, fs::perms::none);
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+    std::ofstream(scratch.path() / "plain.txt") << "x";
+    const struct {
+        const char* name;
+        fs::path dir;
+        std::vector<std::string> launcher;  // root may search any directory, so nobody tries
+        const char* mention;
+    } cases[] = {
+        {"nameOver255Characters", scratch.path() / std::string(300, 'a'), {}, "File name too long"},
+        {"unreadableDirectory", locked / "inner",
+         {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, "Permission denied"},
+        {"aPlainFile", scratch.path() / "plain.txt", {}, "not a directory"},
+        {"nothingThere", scratch.path() / "none", {}, "lacks"},
+    };
+    toMenu().save(scriptFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = runProgram({"--headless", "--data-dir", data().string(), "--assets", c.dir.string(),
+                                        "--script", scriptFile().string()},
+                                       scratch.path(), c.launcher);
+        expectRefused(run, c.mention, data());
+    }
+}
+
 TEST_F(CommandLine, AMalformedLineIsNamedByNumberAndNothingRuns) {
     const std::vector<std::string> bad = {"tap 10",     "tap 10 x",   "frames -1", "frames 2.5", "wait soon",
                                           "key",        "key sideways", "swipe 1 2 3", "jump 4",   "frames 2 3",

@@ -170,9 +170,10 @@ protected:
             director().mainLoop(kFrameSec);
         }
     }
-    void down(engine::Vec2 p) { director().queueTouch(engine::TouchPhase::Began, 0, p); }
-    void move(engine::Vec2 p) { director().queueTouch(engine::TouchPhase::Moved, 0, p); }
-    void up(engine::Vec2 p) { director().queueTouch(engine::TouchPhase::Ended, 0, p); }
+    // A finger's touch queued for the next frame; `id` tells fingers apart.
+    void down(engine::Vec2 p, int id = 0) { director().queueTouch(engine::TouchPhase::Began, id, p); }
+    void move(engine::Vec2 p, int id = 0) { director().queueTouch(engine::TouchPhase::Moved, id, p); }
+    void up(engine::Vec2 p, int id = 0) { director().queueTouch(engine::TouchPhase::Ended, id, p); }
     // A finger down and up at one point, delivered in one frame.
     void tap(engine::Vec2 p) {
         down(p);

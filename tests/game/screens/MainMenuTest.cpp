@@ -152,6 +152,68 @@ TEST_F(MainMenu, AReleaseAwayFromAButtonCallsNothing) {
     EXPECT_TRUE(stillOnTheMenu());
 }
 
+TEST_F(MainMenu, ATouchDraggedOntoAnotherButtonFiresNeitherAndPressesOnlyItsOwn) {
+    struct Drag {
+        const char* name;
+        engine::Vec2 from, to;
+    };
+    const Drag drags[] = {{"moreToPrivacy", kMore, kPrivacy}, {"privacyToMore", kPrivacy, kMore},
+                          {"playToMore", kPlay, kMore}};
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.name);
+        engine::MenuItemImage* from = item(d.from);
+        engine::MenuItemImage* to = item(d.to);
+        down(d.from);
+        frames(1);
+        move(d.to);
+        frames(1);
+        EXPECT_FALSE(from->isSelected());
+        EXPECT_FALSE(to->isSelected());
+        up(d.to);
+        frames(1);
+        EXPECT_FALSE(to->isSelected());
+        EXPECT_TRUE(hostTraffic().empty());
+        EXPECT_TRUE(stillOnTheMenu());
+    }
+    // Dragged away and back, it is its own release again that fires.
+    down(kMore);
+    move(kPrivacy);
+    frames(1);
+    move(kMore);
+    up(kMore);
+    frames(1);
+    EXPECT_EQ(hostTraffic(), fullCall("GameInfo.moreGames"));
+}
+
+TEST_F(MainMenu, ASecondFingerIsIgnoredWhileTheFirstHoldsAButton) {
+    engine::MenuItemImage* more = item(kMore);
+    engine::MenuItemImage* privacy = item(kPrivacy);
+    down(kMore, 0);
+    frames(1);
+    down(kPrivacy, 1);
+    frames(1);
+    EXPECT_TRUE(more->isSelected());
+    EXPECT_FALSE(privacy->isSelected());
+    up(kPrivacy, 1);
+    frames(1);
+    EXPECT_TRUE(hostTraffic().empty());
+    EXPECT_TRUE(more->isSelected());
+    // The second finger's moves do not move the first one's press.
+    move({kMore.x - 300, kMore.y}, 1);
+    frames(1);
+    EXPECT_TRUE(more->isSelected());
+    up(kMore, 0);
+    frames(1);
+    EXPECT_FALSE(more->isSelected());
+    EXPECT_EQ(hostTraffic(), fullCall("GameInfo.moreGames"));
+    // Once it is let go, the next finger is followed again.
+    clearLog();
+    down(kPrivacy, 1);
+    up(kPrivacy, 1);
+    frames(1);
+    EXPECT_EQ(hostTraffic(), fullCall("GameInfo.privacyPolicy"));
+}
+
 TEST_F(MainMenu, MoreGamesAndPrivacyAskTheHostEveryTimeAndTheMenuStays) {
     tap(kMore);
     EXPECT_EQ(hostTraffic(), fullCall("GameInfo.moreGames"));

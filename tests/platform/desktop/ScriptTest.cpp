@@ -51,4 +51,20 @@ TEST(Script, MalformedLineIsNamedByItsNumber) {
     }
 }
 
+TEST(Script, AnErrorShowsControlCharactersOfTheLineAsEscapes) {
+    const struct { const char* text; const char* shown; } cases[] = {
+        {"tap 1\x1b[31m 2\n", "'tap 1\\x1b[31m 2'"},
+        {"frames 5\r\rjump\n", "'frames 5\\x0d\\x0djump'"},
+        {"\x07key\tx\n", "'\\x07key\\x09x'"},
+        {"say \xc3\xa9\x7f \\n\n", "'say \\xc3\\xa9\\x7f \\\\n'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::string error;
+        EXPECT_FALSE(parse(c.text, error));
+        EXPECT_NE(error.find(c.shown), std::string::npos) << error;
+        for (const unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(ch);
+    }
+}
+
 }  // namespace
