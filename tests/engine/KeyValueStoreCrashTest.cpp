@@ -21,14 +21,15 @@ std::string readFile(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Flushes rising best levels from `first` on until killed; a slowed writer pauses between
-// small chunks, so that kills land inside its writes.
-[[noreturn]] void flushUntilKilled(const fs::path& dir, int first, bool slowed) {
+// Flushes rising best levels from `first` on until killed, saying on `ready` when the first
+// flush is done; a slowed writer pauses between small chunks, so that kills land inside writes.
+[[noreturn]] void flushUntilKilled(const fs::path& dir, int first, bool slowed, int ready) {
     KeyValueStore store(dir);
     if (slowed) store.setWritePacing({4096, [] { ::usleep(200); }});
     for (int level = first;; ++level) {
         store.setInteger("BestLevel", level);
         store.flush();
+        if (level == first) (void)!::write(ready, "r", 1);
     }
 }
 
@@ -41,9 +42,16 @@ TEST(KeyValueStore, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         const bool slowed = round % 2 == 1;
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
-        if (child == 0) flushUntilKilled(dir.path(), best + 1, slowed);
+        if (child == 0) flushUntilKilled(dir.path(), best + 1, slowed, ready[1]);
         ASSERT_GT(child, 0);
+        char byte = 0;
+        // However loaded the machine, each round kills a writer that has flushed at least once.
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
@@ -54,10 +62,9 @@ TEST(KeyValueStore, AFlushKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
         EXPECT_EQ(doc.value("Extra", ""), "keep");
         EXPECT_EQ(doc.value("pad", ""), pad);
         const int now = doc.value("BestLevel", 0);
-        ASSERT_GE(now, best) << "progress went back";
+        ASSERT_GT(now, best) << "progress went back or its first flush was lost";
         best = now;
     }
-    EXPECT_GT(best, 1) << "no flush ever finished";
     // The next start clears the temporary files the killed writers left.
     KeyValueStore next(dir.path());
     EXPECT_EQ(next.getInteger("BestLevel", 0), best);

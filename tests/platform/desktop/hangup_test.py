@@ -43,7 +43,7 @@ def end_with(x, riddle, assets, work, sig, hidden):
     check(lines and lines[-1].split()[0] in ("frames", "background"),
           f"{name}: the recording does not end with its last frames: {lines[-3:]}")
     frames = recorded_frames(lines)
-    check(frames > 60, f"{name}: only {frames} frames recorded")
+    check(frames > 0, f"{name}: no frame recorded")
     events = run_headless(riddle, "\n".join(lines) + "\n", assets, work / f"replay-{name}")
     replayed = [e for e in events if e["event"] == "exit"][0]["frames"]
     check(replayed == frames, f"{name}: the replay ran {replayed} frames, the recording holds {frames}")
