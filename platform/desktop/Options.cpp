@@ -38,8 +38,8 @@ bool runsFromBuildTree(const fs::path& dir) {
 fs::path defaultAssetDir() {
     const fs::path dir = programDir();
     if (dir.empty()) return RIDDLE_DATA_FROM_BIN;
-    const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN);
     std::error_code ec;
+    const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN, ec);
     if (!fs::is_regular_file(installed / "arial.ttf", ec) && runsFromBuildTree(dir)) return RIDDLE_SOURCE_ASSETS;
     return installed;
 }
