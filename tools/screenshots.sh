@@ -4,7 +4,10 @@
 #   tools/screenshots.sh [RIDDLE_PROGRAM] [OUTPUT_DIR]
 #
 # RIDDLE_PROGRAM defaults to build/riddle, OUTPUT_DIR to screenshots/. The assets come from the
-# repository's assets/ folder unless ASSETS is set in the environment.
+# repository's assets/ folder unless ASSETS is set in the environment. RIDDLE_FLAGS adds flags
+# to every run (e.g. "--renderer gles2"). With KEEP_SCENES=1 each shot's scene is dumped just
+# before it, and every run's script and events are kept beside the shots (NAME.script,
+# NAME.events).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -77,12 +80,22 @@ run() {
     if [[ "$progress" == unlocked ]]; then
         echo '{"BestLevel": 65}' > "$data/store.json"
     fi
-    cat > "$work/$name.script"
+    if [[ -n "${KEEP_SCENES:-}" ]]; then
+        sed 's/^screenshot /dump\nscreenshot /' > "$work/$name.script"
+    else
+        cat > "$work/$name.script"
+    fi
     echo "quit" >> "$work/$name.script"
-    if ! "$riddle" --headless --data-dir "$data" --assets "$assets" --script "$work/$name.script" > "$work/$name.log" 2>&1; then
+    # shellcheck disable=SC2086 # RIDDLE_FLAGS is a list of flags
+    if ! "$riddle" --headless --data-dir "$data" --assets "$assets" ${RIDDLE_FLAGS:-} --script "$work/$name.script" \
+            > "$work/$name.log" 2> "$work/$name.err"; then
         echo "screenshots.sh: run '$name' failed; its output:" >&2
-        cat "$work/$name.log" >&2
+        cat "$work/$name.err" "$work/$name.log" >&2
         exit 1
+    fi
+    if [[ -n "${KEEP_SCENES:-}" ]]; then
+        cp "$work/$name.script" "$out/$name.script"
+        cp "$work/$name.log" "$out/$name.events"
     fi
 }
 

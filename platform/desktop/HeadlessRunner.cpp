@@ -49,7 +49,9 @@ private:
     HostStandIn host_;
     engine::Engine engine_;
     engine::LogSink* previousLog_ = nullptr;
-    std::unique_ptr<OffscreenDrawing> drawing_ = makeOffscreenDrawing();
+    bool makeDrawing(std::string& error);
+
+    std::unique_ptr<OffscreenDrawing> drawing_;  // made on first use
     bool drawEveryFrame_ = false;
 };
 
@@ -69,9 +71,14 @@ void Runner::frames(int n) {
     }
 }
 
+bool Runner::makeDrawing(std::string& error) {
+    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, {800, 480}, error);
+    return drawing_ != nullptr;
+}
+
 bool Runner::screenshot(const std::string& file) {
-    std::string error = "this build does not draw";
-    if (drawing_ && drawing_->screenshot(engine_.director(), file, error)) return true;
+    std::string error;
+    if (makeDrawing(error) && drawing_->screenshot(engine_.director(), file, error)) return true;
     std::cerr << "riddle: cannot write screenshot " << file << ": " << error << "\n";
     return false;
 }
@@ -111,8 +118,9 @@ bool Runner::execute(const Command& c) {
 }
 
 int Runner::run(const std::vector<Command>& commands) {
-    if (options_.draw && !drawing_) {
-        std::cerr << "riddle: --draw: this build does not draw\n";
+    std::string error;
+    if (options_.draw && !makeDrawing(error)) {
+        std::cerr << "riddle: --draw: " << error << "\n";
         return 2;
     }
     drawEveryFrame_ = options_.draw;

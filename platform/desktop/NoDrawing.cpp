@@ -2,6 +2,9 @@
 
 namespace desktop {
 
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing() { return nullptr; }
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind, engine::Size, std::string& error) {
+    error = "this build does not draw";
+    return nullptr;
+}
 
 }  // namespace desktop

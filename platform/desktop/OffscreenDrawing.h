@@ -1,24 +1,34 @@
 #pragma once
 
+#include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
+#include "platform/desktop/Options.h"
 
 #include <memory>
 #include <string>
 
 namespace desktop {
 
-// The headless runner's drawing with no display: every frame (`--draw`) and screenshots.
-// A build that draws nothing (the WebAssembly runner under node) has none.
+// The headless runner's drawing with no display, every frame (`--draw`) and screenshots: a
+// canvas over a target of the design size, and what was drawn. A build that draws nothing
+// (the WebAssembly runner under node) has none.
 class OffscreenDrawing {
 public:
     virtual ~OffscreenDrawing() = default;
+    virtual engine::Canvas& canvas() = 0;
+    // What has been drawn, rows top to bottom.
+    virtual engine::RgbaPixels readPixels() = 0;
+
     // Draws what the director shows now, as a window would.
-    virtual void drawFrame(const engine::Director& director) = 0;
+    void drawFrame(const engine::Director& director) { director.drawScene(canvas()); }
     // Draws what the director shows now into a PNG file; false with a reason in `error`.
-    virtual bool screenshot(const engine::Director& director, const std::string& file, std::string& error) = 0;
+    bool screenshot(const engine::Director& director, const std::string& file, std::string& error);
 };
 
-// The drawing this build has, or null when it draws nothing.
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing();
+// The drawing this build has for `kind`: SDL's software renderer, or the GLES2 renderer on
+// an EGL context with no display, made current on the calling thread. Null with a one-line
+// reason in `error` when it cannot be had, or the build draws nothing.
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, std::string& error);
 
 }  // namespace desktop

@@ -74,10 +74,14 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     cli.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames; read a script");
     cli.add_option("--script", o.script, "headless script to run ('-' for standard input, the default)")
         ->type_name("FILE");
-    cli.add_flag("--draw", o.draw, "headless: draw every frame offscreen with the software renderer");
+    cli.add_flag("--draw", o.draw, "headless: draw every frame offscreen, as a window would");
     cli.add_option("--missing", o.missing, "the host stand-in lacks CLASS.METHOD (repeatable)")
         ->type_name("CLASS.METHOD")
         ->take_all();
+    std::string renderer = "sdl";
+    cli.add_option("--renderer", renderer, "which renderer draws: sdl (the default) or gles2")
+        ->type_name("sdl|gles2")
+        ->check(CLI::IsMember({"sdl", "gles2"}));
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")
         ->type_name("FILE");
     try {
@@ -104,6 +108,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     o.dataDir = dataDir.empty() ? defaultDataDir() : fs::path(dataDir);
     o.assets = assets.empty() ? defaultAssetDir() : fs::path(assets);
     o.record = record;
+    o.renderer = renderer == "gles2" ? RendererKind::Gles2 : RendererKind::Sdl;
     return o;
 }
 

@@ -7,6 +7,9 @@
 
 namespace desktop {
 
+// Which renderer draws: SDL's (the default; software offscreen) or the OpenGL ES 2 one.
+enum class RendererKind { Sdl, Gles2 };
+
 // What the command line asked for.
 struct Options {
     std::filesystem::path dataDir;
@@ -14,6 +17,7 @@ struct Options {
     bool headless = false;
     std::string script = "-";  // "-" reads standard input
     bool draw = false;
+    RendererKind renderer = RendererKind::Sdl;
     std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
     std::filesystem::path record;
 };

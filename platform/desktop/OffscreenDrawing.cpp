@@ -1,0 +1,66 @@
+#include "platform/desktop/OffscreenDrawing.h"
+
+#include "engine/OffscreenCanvas.h"
+#include "engine/PngFile.h"
+#include "engine/gles2/EglHeadlessContext.h"
+#include "engine/gles2/Gles2Canvas.h"
+#include "engine/gles2/OffscreenTarget.h"
+
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+class SdlDrawing final : public OffscreenDrawing {
+public:
+    explicit SdlDrawing(engine::Size size) : target_(size) {}
+    engine::Canvas& canvas() override { return target_.canvas(); }
+    engine::RgbaPixels readPixels() override { return target_.readPixels(); }
+
+private:
+    engine::OffscreenCanvas target_;
+};
+
+// Declared so that the canvas and target go before the context they live in.
+class Gles2Drawing final : public OffscreenDrawing {
+public:
+    Gles2Drawing(std::unique_ptr<engine::gles2::EglHeadlessContext> context,
+                 std::unique_ptr<engine::gles2::OffscreenTarget> target, engine::Size size)
+        : context_(std::move(context)), target_(std::move(target)), canvas_(size) {
+        canvas_.setViewport(target_->width(), target_->height());
+    }
+    engine::Canvas& canvas() override {
+        target_->bind();
+        return canvas_;
+    }
+    engine::RgbaPixels readPixels() override { return target_->readPixels(); }
+
+private:
+    std::unique_ptr<engine::gles2::EglHeadlessContext> context_;
+    std::unique_ptr<engine::gles2::OffscreenTarget> target_;
+    engine::gles2::Gles2Canvas canvas_;
+};
+
+}  // namespace
+
+bool OffscreenDrawing::screenshot(const engine::Director& director, const std::string& file, std::string& error) {
+    drawFrame(director);
+    return engine::writePng(file, readPixels(), &error);
+}
+
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, std::string& error) {
+    if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size);
+    auto context = engine::gles2::EglHeadlessContext::make(error);
+    if (!context) {
+        error = "--renderer gles2: " + error;
+        return nullptr;
+    }
+    auto target = engine::gles2::OffscreenTarget::make(int(std::lround(size.width)), int(std::lround(size.height)));
+    if (!target) {
+        error = "--renderer gles2: cannot make an offscreen framebuffer on " + context->describe();
+        return nullptr;
+    }
+    return std::make_unique<Gles2Drawing>(std::move(context), std::move(target), size);
+}
+
+}  // namespace desktop
