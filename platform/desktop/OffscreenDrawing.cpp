@@ -1,7 +1,6 @@
 #include "platform/desktop/OffscreenDrawing.h"
 
 #include "engine/OffscreenCanvas.h"
-#include "engine/PngFile.h"
 #include "engine/gles2/EglHeadlessContext.h"
 #include "engine/gles2/Gles2Canvas.h"
 #include "engine/gles2/OffscreenTarget.h"
@@ -42,11 +41,6 @@ private:
 };
 
 }  // namespace
-
-bool OffscreenDrawing::screenshot(const engine::Director& director, const std::string& file, std::string& error) {
-    drawFrame(director);
-    return engine::writePng(file, readPixels(), &error);
-}
 
 std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, std::string& error) {
     if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size);

@@ -3,6 +3,7 @@
 #include "engine/Canvas.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include "engine/PngFile.h"
 #include "platform/desktop/Options.h"
 
 #include <memory>
@@ -23,7 +24,10 @@ public:
     // Draws what the director shows now, as a window would.
     void drawFrame(const engine::Director& director) { director.drawScene(canvas()); }
     // Draws what the director shows now into a PNG file; false with a reason in `error`.
-    bool screenshot(const engine::Director& director, const std::string& file, std::string& error);
+    bool screenshot(const engine::Director& director, const std::string& file, std::string& error) {
+        drawFrame(director);
+        return engine::writePng(file, readPixels(), &error);
+    }
 };
 
 // The drawing this build has for `kind`: SDL's software renderer, or the GLES2 renderer on
