@@ -94,7 +94,7 @@ protected:
         reference_ = drawWith(*sdl_, *scene_);
     }
 
-    engine::Engine engine_{{.assetRoot = desktop::defaultAssetDir()}};
+    engine::Engine engine_{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
     std::unique_ptr<desktop::OffscreenDrawing> gles2_, sdl_;
     std::unique_ptr<engine::Node> scene_;
     std::vector<testsupport::DrawnBox> boxes_;
