@@ -33,8 +33,16 @@ float FramePacer::beginFrame() {
     return float(std::clamp(measured, 0.0, kMaxStepSec));
 }
 
-void FramePacer::endFrame() {
+void FramePacer::endFrame(bool presented) {
     const double now = clock_();
+    if (vsync_ && !presented) {
+        // Only presents that follow one another tell whether vsync holds the pace.
+        probeFrames_ = 0;
+        const double next = lastBeginSec_ + intervalSec_;
+        if (next > now) sleep_(next - now);
+        probeStartSec_ = std::max(now, next);
+        return;
+    }
     if (vsync_) {
         judgeVsync(now);
         if (vsync_) return;

@@ -26,8 +26,9 @@ public:
     void setFixedStep(bool on) { fixedStep_ = on; }
     // The step of the frame about to run, in seconds.
     float beginFrame();
-    // Called after the frame is presented: waits for the next deadline unless vsync paces.
-    void endFrame();
+    // Called at the end of a frame: waits for the next deadline unless vsync paces. A frame
+    // that `presented` nothing has no vertical blank to wait for, so it always sleeps.
+    void endFrame(bool presented = true);
     // Forgets the last frame, after a pause: the next step is one interval, not the pause.
     void reset();
     // Whether the pace is left to vsync; false once it proved not to hold it.

@@ -20,6 +20,8 @@ std::optional<HostInput> InputMapper::map(const SDL_Event& event) {
         case SDL_APP_DIDENTERBACKGROUND: return HostInput::of(Kind::Background);
         case SDL_APP_DIDENTERFOREGROUND: return HostInput::of(Kind::Foreground);
         case SDL_RENDER_DEVICE_RESET: return HostInput::of(Kind::RendererReset);
+        // The target's pixels are gone but its textures are not: drawing again restores it.
+        case SDL_RENDER_TARGETS_RESET: return HostInput::of(Kind::Exposed);
         case SDL_QUIT: return HostInput::of(Kind::Quit);
         default: return std::nullopt;
     }
@@ -84,6 +86,7 @@ std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) c
         case SDL_WINDOWEVENT_HIDDEN: return HostInput::of(Kind::Background);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: return HostInput::of(Kind::Foreground);
+        case SDL_WINDOWEVENT_EXPOSED: return HostInput::of(Kind::Exposed);
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             HostInput in = HostInput::of(Kind::Resized);
             in.size = {float(e.data1), float(e.data2)};

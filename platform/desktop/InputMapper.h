@@ -11,7 +11,7 @@ namespace desktop {
 
 // What one SDL event means to the window host.
 struct HostInput {
-    enum class Kind { Touch, Back, Background, Foreground, ToggleFullscreen, Resized, Quit, RendererReset };
+    enum class Kind { Touch, Back, Background, Foreground, ToggleFullscreen, Resized, Exposed, Quit, RendererReset };
     Kind kind = Kind::Quit;
     engine::TouchPhase phase = engine::TouchPhase::Began;  // touches
     engine::Vec2 point;                                    // touches, in design pixels

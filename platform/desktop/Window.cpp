@@ -124,6 +124,9 @@ bool Window::makeTarget(engine::Size designSize) {
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
     canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize);
     designSize_ = designSize;
+    frame_ = engine::DrawList(designSize);
+    presented_ = engine::DrawList(designSize);
+    stale_ = true;
     return true;
 }
 
@@ -157,35 +160,58 @@ void Window::toggleFullscreen() {
         std::fprintf(stderr, "riddle: cannot switch full screen: %s\n", SDL_GetError());
 }
 
-bool Window::drawableIsDesignSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    return w == int(std::lround(designSize_.width)) && h == int(std::lround(designSize_.height));
+void Window::setSize(engine::Size size) {
+    SDL_SetWindowSize(window_.get(), int(std::lround(size.width)), int(std::lround(size.height)));
 }
 
-void Window::present(const engine::Director& director) {
+engine::RgbaPixels Window::readPixels() const {
+    const engine::Size drawable = drawableSize();
+    engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
+    if (!out.bytes.empty() &&
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes.data(), out.width * 4) != 0)
+        out.bytes.clear();
+    return out;
+}
+
+engine::Size Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+bool Window::present(const engine::Director& director) {
+    frame_.beginFrame();
+    director.drawScene(frame_);
+    const engine::Size drawable = drawableSize();
+    if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
+    if (!draw(frame_, drawable)) return false;
+    SDL_RenderPresent(renderer_.get());
+    std::swap(frame_, presented_);
+    presentedDrawable_ = drawable;
+    stale_ = false;
+    return true;
+}
+
+bool Window::draw(const engine::DrawList& frame, engine::Size drawable) {
     SDL_Renderer* r = renderer_.get();
     // A drawable of exactly the design size takes the drawing itself: the copy of the target
     // onto it would change no pixel.
-    if (drawableIsDesignSize()) {
-        if (SDL_SetRenderTarget(r, nullptr) != 0) return reportDrawFailure();
-        director.drawScene(*canvas_);
-        SDL_RenderPresent(r);
-        return;
-    }
-    if (!target_ || SDL_SetRenderTarget(r, target_.get()) != 0) return reportDrawFailure();
-    director.drawScene(*canvas_);
+    const bool direct = drawable.width == std::round(designSize_.width) &&
+                        drawable.height == std::round(designSize_.height);
+    SDL_Texture* into = direct ? nullptr : target_.get();
+    if ((!direct && !into) || SDL_SetRenderTarget(r, into) != 0) return reportDrawFailure();
+    frame.replay(*canvas_);
+    if (direct) return true;
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    if (SDL_RenderCopy(r, target_.get(), nullptr, nullptr) != 0) reportDrawFailure();
-    SDL_RenderPresent(r);
+    return SDL_RenderCopy(r, target_.get(), nullptr, nullptr) == 0 || reportDrawFailure();
 }
 
-void Window::reportDrawFailure() {
-    if (reportedDrawFailure_) return;
+bool Window::reportDrawFailure() {
+    if (!reportedDrawFailure_) std::fprintf(stderr, "riddle: cannot draw the frame: %s\n", SDL_GetError());
     reportedDrawFailure_ = true;
-    std::fprintf(stderr, "riddle: cannot draw the frame: %s\n", SDL_GetError());
+    return false;
 }
 
 }  // namespace desktop

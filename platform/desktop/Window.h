@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 
 #include <filesystem>
 #include <memory>
@@ -47,13 +49,22 @@ public:
     bool hasVsync() const { return vsync_; }
     const char* rendererName() const;
     void toggleFullscreen();
+    // Asks for a new size in window coordinates, as a user dragging the window's edge would.
+    void setSize(engine::Size size);
+    // What the window shows since its last present, rows top to bottom, in drawable pixels.
+    engine::RgbaPixels readPixels() const;
 
     // Makes the target `designSize` big if it is not; false with SDL's reason on failure.
     bool setDesignSize(engine::Size designSize, std::string& error);
     // Makes the target and the canvas afresh, after the renderer lost its textures.
     bool rebuildDrawing(std::string& error);
-    // Draws what `director` shows now into the target, stretches it over the window and presents.
-    void present(const engine::Director& director);
+    // Presents what `director` shows now, drawn at the design size and stretched over the
+    // window, unless it would be the same picture as the last one presented; true when it
+    // presented.
+    bool present(const engine::Director& director);
+    // Makes the next present draw even an unchanged picture: the window's pixels were lost or
+    // may be stale (exposed, resized, restored).
+    void invalidate() { stale_ = true; }
 
 private:
     struct WindowDeleter {
@@ -72,8 +83,11 @@ private:
     Window() = default;
     bool makeRenderer(engine::Size designSize, std::string& error);
     bool makeTarget(engine::Size designSize);
-    bool drawableIsDesignSize() const;
-    void reportDrawFailure();
+    // In drawable pixels.
+    engine::Size drawableSize() const;
+    bool draw(const engine::DrawList& frame, engine::Size drawable);
+    // Writes SDL's reason once; always false.
+    bool reportDrawFailure();
 
     // Declared in the order they are made; the canvas's textures go before their renderer.
     WindowPtr window_;
@@ -81,6 +95,11 @@ private:
     TexturePtr target_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::Size designSize_;
+    // What the last present showed, and this frame's drawing to compare with it.
+    engine::DrawList presented_{{}};
+    engine::DrawList frame_{{}};
+    engine::Size presentedDrawable_;
+    bool stale_ = true;
     bool vsync_ = false;
     bool reportedDrawFailure_ = false;
 };

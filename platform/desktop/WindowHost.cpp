@@ -151,7 +151,11 @@ void WindowSession::apply(const HostInput& in) {
         case Kind::Background: enterBackground(); break;
         case Kind::Foreground: enterForeground(); break;
         case Kind::ToggleFullscreen: window_->toggleFullscreen(); break;
-        case Kind::Resized: director().openGLView()->setFrameSize(in.size); break;
+        case Kind::Resized:
+            director().openGLView()->setFrameSize(in.size);
+            window_->invalidate();
+            break;
+        case Kind::Exposed: window_->invalidate(); break;
         case Kind::RendererReset: {
             std::string error;
             if (window_->rebuildDrawing(error)) break;
@@ -167,8 +171,7 @@ void WindowSession::apply(const HostInput& in) {
 void WindowSession::runFrame() {
     const float dt = pacer_->beginFrame();
     if (director().mainLoop(dt) && recorder_) recorder_->frame();
-    window_->present(director());
-    pacer_->endFrame();
+    pacer_->endFrame(window_->present(director()));
     browser_.reap();
 }
 
@@ -180,6 +183,8 @@ void WindowSession::enterBackground() {
 }
 
 void WindowSession::enterForeground() {
+    // What the window showed before it was hidden may be gone.
+    window_->invalidate();
     if (!inBackground_) return;
     inBackground_ = false;
     engine::Application::getInstance()->applicationWillEnterForeground();

@@ -122,5 +122,35 @@ TEST(FramePacer, VsyncThatDoesNotWaitIsReplacedBySleeping) {
     EXPECT_NEAR(t.now, from + kInterval, 1e-9);
 }
 
+TEST(FramePacer, FrameThatPresentedNothingSleepsEvenUnderVsync) {
+    FakeTime t;
+    FramePacer p = t.pacer(true);
+    const double from = t.now;
+    p.beginFrame();
+    t.now += 0.002;  // the frame ran but drew nothing new, so no present waited
+    p.endFrame(false);
+    EXPECT_NEAR(t.now, from + kInterval, 1e-9);
+    EXPECT_TRUE(p.isVsyncPacing());
+}
+
+TEST(FramePacer, FramesThatPresentedNothingDoNotMakeFastPresentsLookPaced) {
+    FakeTime t;
+    FramePacer p = t.pacer(true);
+    // Fast presents each followed by an idle frame: the idle frames' sleeps must not count as
+    // vertical blanks holding the pace.
+    for (int frame = 0; frame < 4 * FramePacer::kProbeFrames; ++frame) {
+        p.beginFrame();
+        t.now += 0.001;
+        p.endFrame(frame % 2 == 1);
+    }
+    EXPECT_TRUE(p.isVsyncPacing()) << "no run of presents long enough to judge yet";
+    for (int frame = 0; frame < FramePacer::kProbeFrames; ++frame) {
+        p.beginFrame();
+        t.now += 0.001;
+        p.endFrame(true);
+    }
+    EXPECT_FALSE(p.isVsyncPacing());
+}
+
 }  // namespace
 }  // namespace desktop

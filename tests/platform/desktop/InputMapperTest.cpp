@@ -188,6 +188,8 @@ TEST(InputMapper, WindowLifeEvents) {
         {"appDidEnterForeground", app(SDL_APP_DIDENTERFOREGROUND), Kind::Foreground},
         {"quit", app(SDL_QUIT), Kind::Quit},
         {"deviceReset", app(SDL_RENDER_DEVICE_RESET), Kind::RendererReset},
+        {"exposed", windowEvent(SDL_WINDOWEVENT_EXPOSED), Kind::Exposed},
+        {"targetsReset", app(SDL_RENDER_TARGETS_RESET), Kind::Exposed},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +200,6 @@ TEST(InputMapper, WindowLifeEvents) {
     }
     Frame f;
     EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST))) << "losing focus keeps the game running";
-    EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_EXPOSED)));
 }
 
 TEST(InputMapper, SizeChangesCarryTheWindowSize) {

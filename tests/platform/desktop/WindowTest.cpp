@@ -1,0 +1,123 @@
+#include "platform/desktop/Window.h"
+
+#include "engine/Director.h"
+#include "engine/Engine.h"
+#include "engine/OffscreenCanvas.h"
+#include "game/content/LevelCatalogue.h"
+#include "game/levels/Levels.h"
+#include "game/screens/MainMenuScene.h"
+#include "platform/desktop/VideoSubsystem.h"
+#include "tests/support/FixtureAssets.h"
+#include "tests/support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+using testsupport::kFrameSec;
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const engine::RgbaPixels& a, const engine::RgbaPixels& b) {
+    if (a.width != b.width || a.height != b.height || a.bytes.size() != b.bytes.size()) return 256;
+    int most = 0;
+    for (std::size_t i = 0; i < a.bytes.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])));
+    return most;
+}
+
+// A window on SDL's dummy display showing the game in its real art, and a reference drawing
+// of each frame made the headless way.
+struct WindowFrames : ::testing::Test {
+    std::string error;
+    std::unique_ptr<VideoSubsystem> video = VideoSubsystem::open(error);
+    engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
+    std::unique_ptr<Window> window = video ? Window::open(WindowSettings(), error) : nullptr;
+    engine::OffscreenCanvas reference{{800, 480}};
+    const content::LevelRecord& level1 = *content::findLevel(1);
+
+    void SetUp() override { ASSERT_TRUE(window) << error; }
+    engine::Director& director() { return engine.director(); }
+
+    // Runs one frame and presents it if it changed; whether presented or not, the window
+    // must show exactly this frame.
+    bool frame() {
+        director().mainLoop(kFrameSec);
+        const bool presented = window->present(director());
+        director().drawScene(reference.canvas());
+        EXPECT_LE(largestDifference(window->readPixels(), reference.readPixels()), 2)
+            << "the window does not show the frame it just ran (presented: " << presented << ")";
+        return presented;
+    }
+    void tap(engine::Vec2 p) {
+        director().queueTouch(engine::TouchPhase::Began, 0, p);
+        director().queueTouch(engine::TouchPhase::Ended, 0, p);
+    }
+    // Runs frames until one presents nothing; the number that presented, at most `limit`.
+    int framesUntilStill(int limit) {
+        int presented = 0;
+        while (presented < limit && frame()) ++presented;
+        return presented;
+    }
+};
+
+TEST_F(WindowFrames, StillScreenIsPresentedOnceThenSkipped) {
+    director().runWithScene(riddle::createLevelScene(1));
+    EXPECT_TRUE(frame());
+    EXPECT_EQ(framesUntilStill(120), 0);
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(frame()) << "frame " << i;
+}
+
+TEST_F(WindowFrames, TapOnAWheelPresentsTheNewLetterAtOnce) {
+    director().runWithScene(riddle::createLevelScene(1));
+    framesUntilStill(120);
+    const engine::RgbaPixels before = window->readPixels();
+    tap(testsupport::wheelCentre(level1, 0));
+    EXPECT_TRUE(frame()) << "the frame after the tap was skipped";
+    EXPECT_GT(largestDifference(window->readPixels(), before), 64) << "the wheel still shows its old letter";
+    framesUntilStill(120);
+    EXPECT_FALSE(frame());
+}
+
+TEST_F(WindowFrames, ExposedOrResizedWindowIsDrawnAgain) {
+    director().runWithScene(riddle::createLevelScene(1));
+    framesUntilStill(120);
+    window->invalidate();
+    EXPECT_TRUE(frame()) << "an exposed window was not drawn again";
+    EXPECT_FALSE(frame());
+    window->setSize({1000, 600});
+    director().mainLoop(kFrameSec);
+    EXPECT_TRUE(window->present(director())) << "a resized window was not drawn again";
+    EXPECT_EQ(window->readPixels().width, 1000);
+    EXPECT_FALSE(window->present(director()));
+}
+
+TEST_F(WindowFrames, FadePresentsEveryFrame) {
+    director().runWithScene(riddle::MainMenuScene::createScene());
+    framesUntilStill(600);
+    director().replaceScene(riddle::createLevelScene(1), 1.0f);
+    int fadeFrames = 0;
+    for (frame(); director().isInTransition(); ++fadeFrames) ASSERT_TRUE(frame()) << "fade frame " << fadeFrames;
+    EXPECT_GE(fadeFrames, 58) << "the one-second fade ran too few frames to prove anything";
+}
+
+TEST_F(WindowFrames, PanelSlidePresentsEveryFrameUntilThePanelsAreOffScreen) {
+    director().runWithScene(riddle::createLevelScene(1));
+    framesUntilStill(120);
+    for (std::size_t i = 0; i < level1.wheelCount(); ++i) {
+        for (int t = testsupport::tapsBetween(level1.initialLetters[i], level1.answer[i]); t > 0; --t) {
+            tap(testsupport::wheelCentre(level1, i));
+            director().mainLoop(kFrameSec);
+        }
+    }
+    const int sliding = framesUntilStill(600);
+    EXPECT_GT(sliding, 30) << "the panels' slide was not presented";
+    EXPECT_LT(sliding, 600) << "a solved level with its panels off screen still presents";
+    for (int i = 0; i < 30; ++i) EXPECT_FALSE(frame());
+}
+
+}  // namespace
+}  // namespace desktop
