@@ -342,6 +342,48 @@ void riddleTextFitsTheBoard() {
     check(perLine >= 24 && perLine <= 34, "about " + std::to_string(perLine) + " characters of prose fit a line");
 }
 
+// The twice-resolution set: the same pictures at exactly twice the pixels, fonts that lay text out alike.
+const char* const kDoubledPictures[] = {
+    "Image/A.png", "Image/D.png", "Image/G.png", "Image/I.png", "Image/L.png", "Image/N.png", "Image/O.png",
+    "Image/backscreen.png", "Image/commingbg.jpg", "Image/loadingbg.jpg", "Image/locked.png", "Image/lvlbg.png",
+    "Image/mainpage.png", "Image/more.png", "Image/play1.png", "Image/play2.png", "Image/ppBtn.png",
+    "Image/unlocked.png", "Level1to20/bg2.png", "Level1to20/bg3.png", "Level1to20/bg5.png", "Level1to20/board.png",
+    "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/left1.png", "Level1to20/left2.png", "Level1to20/left3.png",
+    "Level1to20/right1.png", "Level1to20/right2.png", "Level1to20/right3.png", "Level1to20/text.png",
+    "fonts/lvlpgfont-export.png"};
+
+void doubledPicturesHaveTwiceTheSize() {
+    for (const char* f : kDoubledPictures) {
+        auto design = load(f);
+        auto doubled = load(std::string("2x/") + f);
+        if (!design || !doubled) continue;
+        check(doubled->w == 2 * design->w && doubled->h == 2 * design->h,
+              std::string("2x/") + f + " is " + dims(*doubled) + " for a " + dims(*design) + " picture");
+    }
+}
+
+// Text laid out with the doubled font, halved, must land on the same design pixels as with the design font.
+void doubledFontLaysOutAlike(const std::string& rel) {
+    auto design = parseFont(rel);
+    auto doubled = parseFont("2x/" + rel);
+    if (!design || !doubled) return;
+    check(doubled->lineHeight == 2 * design->lineHeight && doubled->base == 2 * design->base,
+          "2x/" + rel + ": line height or base is not twice the design font's");
+    int advances = 0;
+    for (const auto& [id, ch] : design->chars) {
+        const auto it = doubled->chars.find(id);
+        if (it == doubled->chars.end() || it->second.adv != 2 * ch.adv) ++advances;
+    }
+    check(advances == 0, "2x/" + rel + ": " + std::to_string(advances) + " advances are not twice the design font's");
+    int kerning = 0;
+    for (const auto& [pair, amount] : design->kerning) {
+        const auto it = doubled->kerning.find(pair);
+        if (it == doubled->kerning.end() || it->second != 2 * amount) ++kerning;
+    }
+    check(kerning == 0 && doubled->kerning.size() == design->kerning.size(),
+          "2x/" + rel + ": " + std::to_string(kerning) + " kerning pairs are not twice the design font's");
+}
+
 // ---------------------------------------------------------------- the rest
 
 void hostPagesStayLocal() {
@@ -369,7 +411,7 @@ void withinSizeBudget() {
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (e.is_regular_file()) total += e.file_size();
     }
-    check(total < 3u * 1024u * 1024u, "assets take " + std::to_string(total) + " bytes, over 3 MB");
+    check(total < 12u * 1024u * 1024u, "assets take " + std::to_string(total) + " bytes, over 12 MB");
 }
 
 }  // namespace
@@ -388,6 +430,15 @@ int main(int argc, char** argv) {
         {"riddle font", [] { checkFont("Level1to20/text.fnt", 64, 80); }},
         {"level font", [] { checkFont("fonts/lvlpgfont-export.fnt", 20, 26); }},
         {"riddle fit", riddleTextFitsTheBoard},
+        {"2x pictures", doubledPicturesHaveTwiceTheSize},
+        {"2x riddle font", [] {
+             checkFont("2x/Level1to20/text.fnt", 128, 160);
+             doubledFontLaysOutAlike("Level1to20/text.fnt");
+         }},
+        {"2x level font", [] {
+             checkFont("2x/fonts/lvlpgfont-export.fnt", 40, 52);
+             doubledFontLaysOutAlike("fonts/lvlpgfont-export.fnt");
+         }},
         {"host pages", hostPagesStayLocal},
         {"bundled font", bundledFontIsIntact},
         {"size budget", withinSizeBudget},

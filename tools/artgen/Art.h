@@ -26,7 +26,12 @@ void makeWoodenSet(ArtContext& ctx);
 void makeStoneSet(ArtContext& ctx);
 void makeMetalSet(ArtContext& ctx);
 void makeIcon(ArtContext& ctx);
-void makeFonts(ArtContext& ctx);  // bitmap fonts and the bundled TrueType face
+void makeBitmapFonts(ArtContext& ctx);
+void makeBundledFace(ArtContext& ctx);  // the TrueType face and its licence, copied as they are
 void makeHostPages(ArtContext& ctx);
+
+// The folder, inside the asset root, of the set drawn at twice the design resolution; it holds the same
+// relative paths as the root for every picture and bitmap font the game draws.
+inline constexpr const char* doubleScaleFolder = "2x";
 
 }  // namespace artgen

@@ -79,14 +79,15 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(c * 255.0f));
 }
 
-Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker, int code, int base, int capTop) {
+Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker, int code, int base, int capTop,
+                 int xadvance) {
     FT_Face face = font.face();
     if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
         throw std::runtime_error("cannot load character " + std::to_string(code) + " from " + font.path());
     }
     Glyph glyph;
     glyph.id = code;
-    glyph.xadvance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + style.extraAdvance;
+    glyph.xadvance = xadvance;
     if (face->glyph->outline.n_points == 0) return glyph;  // the space has nothing to draw
 
     FT_Glyph raw = nullptr;
@@ -128,7 +129,7 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
 
     std::vector<float> shadow(static_cast<std::size_t>(w) * h, 0.0f);
     if (hasShadow) {
-        Canvas mask(w, h, Canvas::Kind::AlphaOnly);
+        Canvas mask(w, h, 1, Canvas::Kind::AlphaOnly);
         cairo_surface_flush(mask.surface());
         unsigned char* data = cairo_image_surface_get_data(mask.surface());
         const int stride = cairo_image_surface_get_stride(mask.surface());
@@ -140,7 +141,7 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
             }
         }
         cairo_surface_mark_dirty(mask.surface());
-        blurAlpha(mask.surface(), style.shadowBlur);
+        blurAlpha(mask.surface(), style.shadowBlur / style.scale, style.scale);
         cairo_surface_flush(mask.surface());
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) shadow[static_cast<std::size_t>(y) * w + x] = data[y * stride + x] / 255.0f;
@@ -218,40 +219,73 @@ std::string fmtLine(const char* fmt, auto... args) {
     return std::string(buffer, static_cast<std::size_t>(n));
 }
 
-}  // namespace
+// What the text layout reads: the pen advances, kerning and line spacing, measured at the design size.
+struct LayoutMetrics {
+    int ascender = 0;
+    int lineHeight = 0;
+    std::vector<int> advances;  // firstChar..lastChar
+    std::vector<std::string> kerning;
+};
 
-void writeBmFont(Output& out, const Font& font, const BmFontStyle& style, const std::string& fntPath,
-                 const std::string& pagePath) {
-    const std::filesystem::path fnt(fntPath), page(pagePath);
-    if (fnt.parent_path() != page.parent_path()) {
-        throw std::runtime_error("font page " + pagePath + " must sit beside " + fntPath);
+void setPixelSize(const Font& font, int size) {
+    if (FT_Set_Pixel_Sizes(font.face(), 0, static_cast<FT_UInt>(size)) != 0) {
+        throw std::runtime_error("cannot set pixel size " + std::to_string(size) + " on " + font.path());
     }
+}
+
+// Every figure is multiplied by `scale`, so a font drawn at a higher scale lays text out exactly as the design one.
+LayoutMetrics measureLayout(const Font& font, const BmFontStyle& design, int scale) {
     FT_Face face = font.face();
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize)) != 0) {
-        throw std::runtime_error("cannot set pixel size " + std::to_string(style.pixelSize) + " on " + font.path());
-    }
-    const int ascender = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
-    const int lineHeight = static_cast<int>((face->size->metrics.height + 32) >> 6);
-    if (FT_Load_Char(face, 'H', FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
-        throw std::runtime_error("cannot load 'H' from " + font.path());
-    }
-    const int capTop = face->glyph->metrics.horiBearingY >> 6;
-
-    StrokerPtr stroker;
-    if (style.outlineWidth > 0.0) {
-        FT_Stroker s = nullptr;
-        if (FT_Stroker_New(face->glyph->library, &s) != 0) throw std::runtime_error("cannot create a FreeType stroker");
-        stroker.reset(s);
-        FT_Stroker_Set(s, static_cast<FT_Fixed>(std::lround(style.outlineWidth * 64.0)), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-    }
-
-    std::vector<Glyph> glyphs;
+    setPixelSize(font, design.pixelSize);
+    LayoutMetrics m;
+    m.ascender = static_cast<int>((face->size->metrics.ascender + 63) >> 6) * scale;
+    m.lineHeight = static_cast<int>((face->size->metrics.height + 32) >> 6) * scale;
     for (int code = firstChar; code <= lastChar; ++code) {
-        glyphs.push_back(buildGlyph(font, style, stroker.get(), code, ascender, capTop));
+        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+            throw std::runtime_error("cannot load character " + std::to_string(code) + " from " + font.path());
+        }
+        m.advances.push_back((static_cast<int>((face->glyph->advance.x + 32) >> 6) + design.extraAdvance) * scale);
     }
-    pack(glyphs, style);
+    if (!FT_HAS_KERNING(face)) return m;
+    for (int l = firstChar; l <= lastChar; ++l) {
+        for (int r = firstChar; r <= lastChar; ++r) {
+            FT_Vector k{};
+            FT_Get_Kerning(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(l)),
+                           FT_Get_Char_Index(face, static_cast<FT_ULong>(r)), FT_KERNING_DEFAULT, &k);
+            const long amount = (k.x + (k.x >= 0 ? 32 : -32)) / 64;
+            if (amount != 0) m.kerning.push_back(fmtLine("kerning first=%-3d second=%-3d amount=%ld\n", l, r, amount * scale));
+        }
+    }
+    return m;
+}
 
+// The look at `scale` pixels per design pixel: every length grows with it.
+BmFontStyle scaled(const BmFontStyle& design, int scale) {
+    BmFontStyle s = design;
+    s.scale = scale;
+    s.pixelSize *= scale;
+    s.outlineWidth *= scale;
+    s.shadowDx *= scale;
+    s.shadowDy *= scale;
+    s.shadowBlur *= scale;
+    s.extraAdvance *= scale;
+    s.spacing *= scale;
+    s.pageWidth *= scale;
+    s.pageHeight *= scale;
+    return s;
+}
+
+StrokerPtr makeStroker(FT_Library library, double outlineWidth) {
+    if (outlineWidth <= 0.0) return nullptr;
+    FT_Stroker s = nullptr;
+    if (FT_Stroker_New(library, &s) != 0) throw std::runtime_error("cannot create a FreeType stroker");
+    StrokerPtr stroker(s);
+    FT_Stroker_Set(s, static_cast<FT_Fixed>(std::lround(outlineWidth * 64.0)), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
+    return stroker;
+}
+
+std::vector<std::uint8_t> composePage(const std::vector<Glyph>& glyphs, const BmFontStyle& style) {
     std::vector<std::uint8_t> pagePixels(static_cast<std::size_t>(style.pageWidth) * style.pageHeight * 4, 0);
     for (const Glyph& g : glyphs) {
         for (int y = 0; y < g.height; ++y) {
@@ -259,21 +293,12 @@ void writeBmFont(Output& out, const Font& font, const BmFontStyle& style, const 
                         &pagePixels[(static_cast<std::size_t>(g.y + y) * style.pageWidth + g.x) * 4]);
         }
     }
-    out.png(pagePath, style.pageWidth, style.pageHeight, pagePixels);
+    return pagePixels;
+}
 
-    std::vector<std::string> kerning;
-    if (FT_HAS_KERNING(face)) {
-        for (int l = firstChar; l <= lastChar; ++l) {
-            for (int r = firstChar; r <= lastChar; ++r) {
-                FT_Vector k{};
-                FT_Get_Kerning(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(l)),
-                               FT_Get_Char_Index(face, static_cast<FT_ULong>(r)), FT_KERNING_DEFAULT, &k);
-                const long amount = (k.x + (k.x >= 0 ? 32 : -32)) / 64;
-                if (amount != 0) kerning.push_back(fmtLine("kerning first=%-3d second=%-3d amount=%ld\n", l, r, amount));
-            }
-        }
-    }
-
+std::string describe(const Font& font, const BmFontStyle& style, const LayoutMetrics& metrics,
+                     const std::vector<Glyph>& glyphs, const std::filesystem::path& page) {
+    FT_Face face = font.face();
     std::string text;
     text += fmtLine(
         "info face=\"%s\" size=%d bold=%d italic=%d charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 "
@@ -284,7 +309,7 @@ void writeBmFont(Output& out, const Font& font, const BmFontStyle& style, const 
     text += fmtLine(
         "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 "
         "blueChnl=0\n",
-        lineHeight, ascender, style.pageWidth, style.pageHeight);
+        metrics.lineHeight, metrics.ascender, style.pageWidth, style.pageHeight);
     text += fmtLine("page id=0 file=\"%s\"\n", page.filename().string().c_str());
     text += fmtLine("chars count=%d\n", static_cast<int>(glyphs.size()));
     for (const Glyph& g : glyphs) {
@@ -293,11 +318,39 @@ void writeBmFont(Output& out, const Font& font, const BmFontStyle& style, const 
             "chnl=15\n",
             g.id, g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance);
     }
-    if (!kerning.empty()) {
-        text += fmtLine("kernings count=%d\n", static_cast<int>(kerning.size()));
-        for (const std::string& k : kerning) text += k;
+    if (!metrics.kerning.empty()) {
+        text += fmtLine("kernings count=%d\n", static_cast<int>(metrics.kerning.size()));
+        for (const std::string& k : metrics.kerning) text += k;
     }
-    out.text(fntPath, text);
+    return text;
+}
+
+}  // namespace
+
+void writeBmFont(Output& out, const Font& font, const BmFontStyle& design, const std::string& fntPath,
+                 const std::string& pagePath) {
+    const std::filesystem::path fnt(fntPath), page(pagePath);
+    if (fnt.parent_path() != page.parent_path()) {
+        throw std::runtime_error("font page " + pagePath + " must sit beside " + fntPath);
+    }
+    const LayoutMetrics metrics = measureLayout(font, design, out.scale());
+    const BmFontStyle style = scaled(design, out.scale());
+    FT_Face face = font.face();
+    setPixelSize(font, style.pixelSize);
+    if (FT_Load_Char(face, 'H', FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+        throw std::runtime_error("cannot load 'H' from " + font.path());
+    }
+    const int capTop = face->glyph->metrics.horiBearingY >> 6;
+    const StrokerPtr stroker = makeStroker(face->glyph->library, style.outlineWidth);
+
+    std::vector<Glyph> glyphs;
+    for (int code = firstChar; code <= lastChar; ++code) {
+        glyphs.push_back(buildGlyph(font, style, stroker.get(), code, metrics.ascender, capTop,
+                                    metrics.advances[static_cast<std::size_t>(code - firstChar)]));
+    }
+    pack(glyphs, style);
+    out.png(pagePath, style.pageWidth, style.pageHeight, composePage(glyphs, style));
+    out.text(fntPath, describe(font, style, metrics, glyphs, page));
 }
 
 }  // namespace artgen

@@ -24,10 +24,13 @@ struct BmFontStyle {
     int spacing = 2;       // empty pixels between glyphs on the page
     int pageWidth = 256;
     int pageHeight = 256;
+    int scale = 1;  // pixels per design pixel of the figures above; writeBmFont sets it from the output
 };
 
 // Rasterises printable ASCII with FreeType and writes an AngelCode text .fnt plus its one page picture.
 // `fntPath` and `pagePath` are relative to the output root; the page must sit in the .fnt's folder.
+// `design` is the look at scale 1; at a higher output scale every glyph, length and metric is that many times
+// larger, and the advances, kerning, line height and base are exactly the design figures times the scale.
 void writeBmFont(Output& out, const Font& font, const BmFontStyle& style, const std::string& fntPath,
                  const std::string& pagePath);
 

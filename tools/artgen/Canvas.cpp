@@ -6,11 +6,13 @@
 
 namespace artgen {
 
-Canvas::Canvas(int width, int height, Kind kind) : width_(width), height_(height) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-        throw std::runtime_error("canvas size out of range: " + std::to_string(width) + "x" + std::to_string(height));
+Canvas::Canvas(int width, int height, int scale, Kind kind) : width_(width), height_(height), scale_(scale) {
+    if (scale < 1 || scale > 4 || width <= 0 || height <= 0 || width * scale > 8192 || height * scale > 8192) {
+        throw std::runtime_error("canvas size out of range: " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " at scale " + std::to_string(scale));
     }
-    surface_ = cairo_image_surface_create(kind == Kind::Colour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, width, height);
+    surface_ = cairo_image_surface_create(kind == Kind::Colour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, pixelWidth(),
+                                          pixelHeight());
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         release();
         throw std::runtime_error("cairo could not create a " + std::to_string(width) + "x" + std::to_string(height) + " surface");
@@ -25,12 +27,13 @@ Canvas::Canvas(int width, int height, Kind kind) : width_(width), height_(height
     cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
     cairo_paint(cr_);
     cairo_restore(cr_);
+    cairo_scale(cr_, scale_, scale_);
 }
 
 Canvas::~Canvas() { release(); }
 
 Canvas::Canvas(Canvas&& other) noexcept
-    : width_(other.width_), height_(other.height_), surface_(std::exchange(other.surface_, nullptr)),
+    : width_(other.width_), height_(other.height_), scale_(other.scale_), surface_(std::exchange(other.surface_, nullptr)),
       cr_(std::exchange(other.cr_, nullptr)) {}
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
@@ -38,6 +41,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
         release();
         width_ = other.width_;
         height_ = other.height_;
+        scale_ = other.scale_;
         surface_ = std::exchange(other.surface_, nullptr);
         cr_ = std::exchange(other.cr_, nullptr);
     }
@@ -56,10 +60,11 @@ std::vector<std::uint8_t> Canvas::toRgba() const {
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
     const bool alphaOnly = cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_A8;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * 4);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            std::uint8_t* o = &out[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const int width = pixelWidth(), height = pixelHeight();
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* o = &out[(static_cast<std::size_t>(y) * width + x) * 4];
             if (alphaOnly) {
                 o[0] = o[1] = o[2] = 255;
                 o[3] = data[y * stride + x];
@@ -93,8 +98,9 @@ std::vector<std::uint8_t> Canvas::toRgb(Rgb matte) const {
     const int mr = static_cast<int>(matte.r * 255.0 + 0.5);
     const int mg = static_cast<int>(matte.g * 255.0 + 0.5);
     const int mb = static_cast<int>(matte.b * 255.0 + 0.5);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * 3);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width_) * height_; i < n; ++i) {
+    const std::size_t n = static_cast<std::size_t>(pixelWidth()) * pixelHeight();
+    std::vector<std::uint8_t> out(n * 3);
+    for (std::size_t i = 0; i < n; ++i) {
         const int a = rgba[i * 4 + 3];
         auto over = [a](int c, int m) { return static_cast<std::uint8_t>((c * a + m * (255 - a) + 127) / 255); };
         out[i * 3 + 0] = over(rgba[i * 4 + 0], mr);

@@ -9,12 +9,13 @@
 
 namespace artgen {
 
-// Owns a cairo image surface and its drawing context.
+// Owns a cairo image surface and its drawing context. Drawing is in design pixels; the surface holds
+// `scale` pixels per design pixel, so the same drawing code makes every resolution of a picture.
 class Canvas {
 public:
     enum class Kind { Colour, AlphaOnly };
 
-    Canvas(int width, int height, Kind kind = Kind::Colour);
+    Canvas(int width, int height, int scale, Kind kind = Kind::Colour);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -23,8 +24,12 @@ public:
 
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
+    // Design size; the surface is pixelWidth() x pixelHeight().
     int width() const { return width_; }
     int height() const { return height_; }
+    int scale() const { return scale_; }
+    int pixelWidth() const { return width_ * scale_; }
+    int pixelHeight() const { return height_ * scale_; }
 
     // Straight (non-premultiplied) RGBA rows, top row first, as PNG wants them.
     std::vector<std::uint8_t> toRgba() const;
@@ -39,6 +44,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
 };

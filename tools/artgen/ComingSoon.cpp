@@ -132,7 +132,7 @@ void trophy(Canvas& c, double cx, double top) {
 }  // namespace
 
 void makeComingSoon(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     skyBackdrop(c, 0xC0517Eu, 400, 210, true);
     confetti(c, 0xC0FE77Eu, 160, {250, 100, 300, 250});
     trophy(c, 400, 128);

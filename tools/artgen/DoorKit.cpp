@@ -7,7 +7,7 @@ namespace artgen {
 void writeWings(ArtContext& ctx, const std::string& leftFile, const std::string& rightFile, const WingPainter& paint) {
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
-        Canvas c(static_cast<int>(layout::panelW), static_cast<int>(layout::panelH));
+        Canvas c = ctx.out.canvas(static_cast<int>(layout::panelW), static_cast<int>(layout::panelH));
         // One pixel past the seam on each wing so rounding on screen never opens a gap between them.
         const double seamLocal = left ? layout::seamX + 1 - layout::leftPanelX : layout::seamX - 1 - layout::rightPanelX;
         const Rect wing = left ? Rect{0, 0, seamLocal, layout::panelH}

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-void makeFonts(ArtContext& ctx) {
+void makeBitmapFonts(ArtContext& ctx) {
     // Riddle text: drawn four times too big and shown at a quarter, so it stays crisp on any screen.
     // White with a dark rim reads on the slate board and still takes a tint from the label colour.
     BmFontStyle riddle;
@@ -38,7 +38,9 @@ void makeFonts(ArtContext& ctx) {
     numbers.pageWidth = 256;
     numbers.pageHeight = 256;
     writeBmFont(ctx.out, ctx.sans, numbers, "fonts/lvlpgfont-export.fnt", "fonts/lvlpgfont-export.png");
+}
 
+void makeBundledFace(ArtContext& ctx) {
     // The TrueType face the game renders with at run time ships unmodified, licence beside it.
     ctx.out.copy(std::string(fontFolder) + "DejaVuSans-Bold.ttf", "arial.ttf");
     ctx.out.copy("/usr/share/doc/fonts-dejavu-core/copyright", "arial.LICENSE.txt");

@@ -10,12 +10,13 @@
 namespace artgen {
 namespace {
 
-// The icon is designed on a 256 px tile; the desktop's icon theme wants these sizes of it.
+// The icon is designed on a 256 px tile; the desktop's icon theme wants these sizes of it, each drawn
+// for its own pixels rather than at an output scale.
 constexpr int kDesignSize = 256;
 constexpr int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 Canvas drawIcon(ArtContext& ctx, const Canvas& sky, int size) {
-    Canvas c(size, size);
+    Canvas c(size, size, 1);
     cairo_t* cr = c.cr();
     const double scale = double(size) / kDesignSize;
     // Blurs are in pixels, so they shrink and grow with the tile.
@@ -46,7 +47,7 @@ Canvas drawIcon(ArtContext& ctx, const Canvas& sky, int size) {
 }  // namespace
 
 void makeIcon(ArtContext& ctx) {
-    Canvas sky(kDesignSize, kDesignSize);
+    Canvas sky(kDesignSize, kDesignSize, 1);
     skyBackdrop(sky, 0x1C0Eu, 128, 120, false);
     ctx.out.png("icon.png", drawIcon(ctx, sky, kDesignSize));
     for (int size : kThemeSizes) ctx.out.png("icons/" + std::to_string(size) + ".png", drawIcon(ctx, sky, size));

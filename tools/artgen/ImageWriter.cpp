@@ -91,13 +91,13 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
 }
 
 std::vector<std::uint8_t> encodePng(const Canvas& canvas) {
-    return encodePng(canvas.width(), canvas.height(), canvas.toRgba());
+    return encodePng(canvas.pixelWidth(), canvas.pixelHeight(), canvas.toRgba());
 }
 
 std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas, int quality, Rgb matte) {
     const std::vector<std::uint8_t> rgb = canvas.toRgb(matte);
     std::vector<std::uint8_t> out;
-    if (!stbi_write_jpg_to_func(appendBytes, &out, canvas.width(), canvas.height(), 3, rgb.data(), quality)) {
+    if (!stbi_write_jpg_to_func(appendBytes, &out, canvas.pixelWidth(), canvas.pixelHeight(), 3, rgb.data(), quality)) {
         throw std::runtime_error("JPEG encoding failed");
     }
     return out;

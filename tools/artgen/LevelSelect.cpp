@@ -9,7 +9,7 @@ namespace artgen {
 namespace {
 
 void page(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     skyBackdrop(c, 0x1E7E15u, 400, 250, false);
     cairo_t* cr = c.cr();
     // A frosted tray behind the grid of cells ties the page together; the grid is centred on x=425.
@@ -41,7 +41,7 @@ void page(ArtContext& ctx) {
 }
 
 void cell(ArtContext& ctx, bool locked) {
-    Canvas c(120, 80);
+    Canvas c = ctx.out.canvas(120, 80);
     ButtonLook look;
     look.base = locked ? hex(0x8E97AB) : pal::orange;
     look.radius = 16;

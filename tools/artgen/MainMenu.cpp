@@ -64,7 +64,7 @@ void riddleBadge(Canvas& c, const Font& font, double cx, double cy, double r) {
 }
 
 void menuBackground(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     skyBackdrop(c, 0xC0FFEEu, 380, 210, true);
     cairo_t* cr = c.cr();
 
@@ -93,7 +93,7 @@ void menuBackground(ArtContext& ctx) {
 }
 
 void playButton(ArtContext& ctx, bool pressed) {
-    Canvas c(160, 64);
+    Canvas c = ctx.out.canvas(160, 64);
     ButtonLook look;
     look.base = pal::orange;
     look.radius = 24;
@@ -139,7 +139,7 @@ void playButton(ArtContext& ctx, bool pressed) {
 }
 
 void smallButton(ArtContext& ctx, const char* label, Rgb colour, const char* file) {
-    Canvas c(150, 48);
+    Canvas c = ctx.out.canvas(150, 48);
     ButtonLook look;
     look.base = colour;
     look.radius = 18;

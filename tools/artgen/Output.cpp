@@ -8,11 +8,18 @@
 
 namespace artgen {
 
-Output::Output(std::filesystem::path root) : root_(std::move(root)) {
+Output::Output(std::filesystem::path root, int scale) : root_(std::move(root)), scale_(scale) {
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_)) {
         throw std::runtime_error("cannot create output folder " + root_.string() + (ec ? ": " + ec.message() : ""));
+    }
+}
+
+void Output::checkScale(const std::string& relative, const Canvas& canvas) const {
+    if (canvas.scale() != scale_) {
+        throw std::runtime_error(relative + " was drawn at scale " + std::to_string(canvas.scale()) + " for a folder of scale " +
+                                 std::to_string(scale_) + "; make its canvas with Output::canvas");
     }
 }
 
@@ -30,6 +37,7 @@ void Output::bytes(const std::string& relative, const std::uint8_t* data, std::s
 }
 
 void Output::png(const std::string& relative, const Canvas& canvas) {
+    checkScale(relative, canvas);
     const std::vector<std::uint8_t> data = encodePng(canvas);
     bytes(relative, data.data(), data.size());
 }
@@ -40,6 +48,7 @@ void Output::png(const std::string& relative, int width, int height, const std::
 }
 
 void Output::jpeg(const std::string& relative, const Canvas& canvas, int quality) {
+    checkScale(relative, canvas);
     const std::vector<std::uint8_t> data = encodeJpeg(canvas, quality);
     bytes(relative, data.data(), data.size());
 }

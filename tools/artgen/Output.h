@@ -11,9 +11,14 @@
 namespace artgen {
 
 // The asset folder being written; every file goes through here so paths and errors are handled once.
+// A folder of scale 2 holds the same pictures at twice the pixels per design pixel.
 class Output {
 public:
-    explicit Output(std::filesystem::path root);
+    explicit Output(std::filesystem::path root, int scale = 1);
+
+    // A picture of the given design size, drawn at this folder's scale.
+    Canvas canvas(int width, int height) const { return Canvas(width, height, scale_); }
+    int scale() const { return scale_; }
 
     void png(const std::string& relative, const Canvas& canvas);
     void png(const std::string& relative, int width, int height, const std::vector<std::uint8_t>& rgba);
@@ -25,9 +30,11 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    void checkScale(const std::string& relative, const Canvas& canvas) const;
     void bytes(const std::string& relative, const std::uint8_t* data, std::size_t size);
 
     std::filesystem::path root_;
+    int scale_ = 1;
     std::vector<std::string> written_;
 };
 

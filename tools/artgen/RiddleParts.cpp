@@ -16,7 +16,7 @@ namespace {
 
 // What the player sees when the door wings slide apart: warm light and a big "next" arrow.
 void backscreen(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     cairo_t* cr = c.cr();
     const double cx = layout::opening.cx(), cy = 240;
     {
@@ -96,7 +96,7 @@ void backscreen(ArtContext& ctx) {
 
 // The riddle board: a chalk slate in a wooden frame, 370x246.
 void board(ArtContext& ctx) {
-    Canvas c(370, 246);
+    Canvas c = ctx.out.canvas(370, 246);
     cairo_t* cr = c.cr();
     const Rect frame{4, 2, 362, 238};
     const double fr = 16;
@@ -158,7 +158,7 @@ void board(ArtContext& ctx) {
 }
 
 void wheel(ArtContext& ctx) {
-    Canvas c(44, 60);
+    Canvas c = ctx.out.canvas(44, 60);
     letterDrum(c, {0, 0, 44, 60}, pal::orange, nullptr, "");
     ctx.out.png("Level1to20/image6.png", c);
 }
@@ -167,7 +167,7 @@ void wheel(ArtContext& ctx) {
 // wheel, open in the middle so the wheel and its letter show through, with a notch above and
 // below for the Up and Down keys that turn it.
 void wheelHighlight(ArtContext& ctx) {
-    Canvas c(64, 92);
+    Canvas c = ctx.out.canvas(64, 92);
     cairo_t* cr = c.cr();
     const PathFn frame = [](cairo_t* k) { roundedRect(k, 6, 16, 52, 68, 10); };
     const PathFn notches = [](cairo_t* k) {

@@ -25,17 +25,23 @@ void boxLine(unsigned char* line, int n, int step, int radius, std::vector<std::
     }
 }
 
-void matchTransform(cairo_t* from, cairo_t* to, double dx, double dy) {
+// The mask is drawn in surface pixels, so the design-pixel offset is scaled like everything else.
+void matchTransform(const Canvas& from, cairo_t* to, double dx, double dy) {
     cairo_matrix_t m;
-    cairo_get_matrix(from, &m);
+    cairo_get_matrix(from.cr(), &m);
     cairo_identity_matrix(to);
-    cairo_translate(to, dx, dy);
+    cairo_translate(to, dx * from.scale(), dy * from.scale());
     cairo_transform(to, &m);
+}
+
+// A pixel-for-pixel alpha mask over the whole target surface.
+Canvas maskFor(const Canvas& target) {
+    return Canvas(target.pixelWidth(), target.pixelHeight(), 1, Canvas::Kind::AlphaOnly);
 }
 
 }  // namespace
 
-void blurAlpha(cairo_surface_t* a8, int radius) {
+void blurAlpha(cairo_surface_t* a8, int radius, int scale) {
     if (radius <= 0) return;
     cairo_surface_flush(a8);
     unsigned char* data = cairo_image_surface_get_data(a8);
@@ -43,8 +49,9 @@ void blurAlpha(cairo_surface_t* a8, int radius) {
     const int h = cairo_image_surface_get_height(a8);
     const int stride = cairo_image_surface_get_stride(a8);
     std::vector<std::uint8_t> tmp;
-    // Three box passes of a third of the radius each give a smooth, bell-shaped falloff.
-    const int r = radius / 3 > 0 ? radius / 3 : 1;
+    // Three box passes of a third of the radius each give a smooth, bell-shaped falloff; the box is sized in
+    // design pixels first so every scale blurs alike.
+    const int r = (radius / 3 > 0 ? radius / 3 : 1) * scale;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y) boxLine(data + y * stride, w, 1, r, tmp);
         for (int x = 0; x < w; ++x) boxLine(data + x, h, stride, r, tmp);
@@ -54,9 +61,9 @@ void blurAlpha(cairo_surface_t* a8, int radius) {
 
 void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity,
                 double spread) {
-    Canvas mask(target.width(), target.height(), Canvas::Kind::AlphaOnly);
+    Canvas mask = maskFor(target);
     cairo_t* m = mask.cr();
-    matchTransform(target.cr(), m, dx, dy);
+    matchTransform(target, m, dx, dy);
     cairo_set_source_rgba(m, 0, 0, 0, 1);
     path(m);
     if (spread > 0.0) {
@@ -65,7 +72,7 @@ void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int ra
         cairo_stroke_preserve(m);
     }
     cairo_fill(m);
-    blurAlpha(mask.surface(), radius);
+    blurAlpha(mask.surface(), radius, target.scale());
 
     cairo_t* cr = target.cr();
     cairo_save(cr);
@@ -76,15 +83,15 @@ void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int ra
 }
 
 void innerShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity) {
-    Canvas mask(target.width(), target.height(), Canvas::Kind::AlphaOnly);
+    Canvas mask = maskFor(target);
     cairo_t* m = mask.cr();
     cairo_set_source_rgba(m, 0, 0, 0, 1);
     cairo_paint(m);
-    matchTransform(target.cr(), m, dx, dy);
+    matchTransform(target, m, dx, dy);
     cairo_set_operator(m, CAIRO_OPERATOR_CLEAR);
     path(m);
     cairo_fill(m);
-    blurAlpha(mask.surface(), radius);
+    blurAlpha(mask.surface(), radius, target.scale());
 
     cairo_t* cr = target.cr();
     cairo_save(cr);

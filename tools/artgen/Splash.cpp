@@ -11,7 +11,7 @@ namespace artgen {
 namespace {
 
 void loadingBackground(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     skyBackdrop(c, 0x5EED01u, 400, 240, true);
     cairo_t* cr = c.cr();
     // A soft halo band where the LOADING tiles settle, so they read clearly against the rays.
@@ -64,7 +64,7 @@ void makeSplash(ArtContext& ctx) {
                                      {'N', pal::sky},
                                      {'G', pal::violet}}};
     for (const Tile& t : tiles) {
-        Canvas c(60, 64);
+        Canvas c = ctx.out.canvas(60, 64);
         ButtonLook look;
         look.base = t.colour;
         look.radius = 12;

@@ -238,7 +238,7 @@ void ledge(Canvas& c) {
 }
 
 void background(ArtContext& ctx) {
-    Canvas c(800, 480);
+    Canvas c = ctx.out.canvas(800, 480);
     // An opaque base first, so no seam between the parts drawn on top can leave a see-through pixel.
     setColour(c.cr(), pal::stoneDark);
     cairo_paint(c.cr());

@@ -3,22 +3,16 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "Art.h"
 
 namespace {
 
-void generate(const std::string& folder) {
+// The pictures and bitmap fonts the game draws, at the output's scale.
+void drawPictures(artgen::ArtContext& ctx) {
     using namespace artgen;
-    Output out(folder);
-    FreeTypeLibrary freetype;
-    const std::string dir = fontFolder;
-    const Font sans(freetype, dir + "DejaVuSans-Bold.ttf");
-    const Font condensed(freetype, dir + "DejaVuSansCondensed-Bold.ttf");
-    const Font serif(freetype, dir + "DejaVuSerif-Bold.ttf");
-    ArtContext ctx{out, freetype, sans, condensed, serif};
-
     makeSplash(ctx);
     makeMainMenu(ctx);
     makeComingSoon(ctx);
@@ -27,10 +21,29 @@ void generate(const std::string& folder) {
     makeWoodenSet(ctx);
     makeStoneSet(ctx);
     makeMetalSet(ctx);
+    makeBitmapFonts(ctx);
+}
+
+void generate(const std::string& folder) {
+    using namespace artgen;
+    FreeTypeLibrary freetype;
+    const std::string dir = fontFolder;
+    const Font sans(freetype, dir + "DejaVuSans-Bold.ttf");
+    const Font condensed(freetype, dir + "DejaVuSansCondensed-Bold.ttf");
+    const Font serif(freetype, dir + "DejaVuSerif-Bold.ttf");
+
+    Output out(folder);
+    ArtContext ctx{out, freetype, sans, condensed, serif};
+    drawPictures(ctx);
     makeIcon(ctx);
-    makeFonts(ctx);
+    makeBundledFace(ctx);
     makeHostPages(ctx);
-    std::printf("riddle-artgen: wrote %zu files to %s\n", out.written().size(), folder.c_str());
+
+    Output doubled(std::filesystem::path(folder) / doubleScaleFolder, 2);
+    ArtContext doubledCtx{doubled, freetype, sans, condensed, serif};
+    drawPictures(doubledCtx);
+    std::printf("riddle-artgen: wrote %zu files to %s and %zu to its %s folder\n", out.written().size(), folder.c_str(),
+                doubled.written().size(), doubleScaleFolder);
 }
 
 }  // namespace
