@@ -1,0 +1,63 @@
+#include "platform/web/WebGlContext.h"
+#include "platform/web/WebHost.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebPage.h"
+
+#include <GLES2/gl2.h>
+#include <cstdio>
+#include <cstring>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+namespace web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+// Everything the page runs, for the page's whole life.
+struct WebApp {
+    explicit WebApp(bool printEvents)
+        : gl(kCanvas), host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}, nullptr) {}
+
+    WebGlContext gl;
+    WebHost host;
+};
+
+WebApp* theApp = nullptr;
+
+EM_BOOL onAnimationFrame(double nowMs, void* data) {
+    WebApp& app = *static_cast<WebApp*>(data);
+    const double startMs = emscripten_performance_now();
+    const engine::Size css = app.gl.cssSize();
+    const engine::Size pixels = app.gl.fitDrawingBuffer(css);
+    glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
+    if (app.host.animationFrame(nowMs, css)) WebPage::frameDrawn(emscripten_performance_now() - startMs);
+    return EM_TRUE;
+}
+
+bool hasArgument(int argc, char** argv, const char* wanted) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], wanted) == 0) return true;
+    return false;
+}
+
+}  // namespace
+}  // namespace web
+
+// The overlay's "Play again" button: the closed game starts anew.
+extern "C" EMSCRIPTEN_KEEPALIVE void riddle_play_again() {
+    if (web::theApp) web::theApp->host.launch();
+}
+
+int main(int argc, char** argv) {
+    static web::WebApp app(web::hasArgument(argc, argv, "--events"));
+    if (!app.gl.isValid()) {
+        std::fprintf(stderr, "riddle: this browser has no WebGL\n");
+        return 1;
+    }
+    web::theApp = &app;
+    web::listenToPage(web::kCanvas, app.host);
+    app.host.launch();
+    emscripten_request_animation_frame_loop(web::onAnimationFrame, &app);
+    return 0;
+}

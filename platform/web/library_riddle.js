@@ -1,0 +1,16 @@
+// The game's calls to the page (platform/web/WebPage.cpp), handed to window.riddlePage,
+// which the page's script (riddle_page.js) sets up before the game starts.
+mergeInto(LibraryManager.library, {
+  riddle_page_open: function (path) {
+    window.riddlePage.openTab(UTF8ToString(path));
+  },
+  riddle_page_save_data: function () {
+    window.riddlePage.saveData();
+  },
+  riddle_page_show_closing: function () {
+    window.riddlePage.showClosing();
+  },
+  riddle_page_frame_drawn: function (cpuMs) {
+    window.riddlePage.frameDrawn(cpuMs);
+  },
+});

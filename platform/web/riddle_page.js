@@ -1,0 +1,148 @@
+// The page around the game: the loading bar, the check for WebGL, the data directory in
+// IndexedDB, the calls the game makes (window.riddlePage) and the closing overlay.
+(function () {
+  'use strict';
+  var params = new URLSearchParams(window.location.search);
+  var el = function (id) { return document.getElementById(id); };
+
+  function showOnly(panelId) {
+    ['loading', 'no-webgl', 'failed', 'closing'].forEach(function (id) { el(id).hidden = id !== panelId; });
+  }
+
+  function hasWebGl() {
+    try {
+      var probe = document.createElement('canvas');
+      return !!(window.WebGLRenderingContext && (probe.getContext('webgl') || probe.getContext('experimental-webgl')));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // Both downloads (the program and the assets) fill one bar, each weighed by its size.
+  var progress = { wasm: [0, 0], data: [0, 0] };
+  function showProgress() {
+    var done = progress.wasm[0] + progress.data[0], total = progress.wasm[1] + progress.data[1];
+    var share = total > 0 ? done / total : 0;
+    el('loading-bar').style.width = Math.round(share * 100) + '%';
+    el('loading-text').textContent = total > 0 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Loading…';
+  }
+
+  function fetchWithProgress(url, part) {
+    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+      var total = Number(response.headers.get('Content-Length')) || 0;
+      progress[part] = [0, total];
+      if (!response.body || !total) return response.arrayBuffer();
+      var reader = response.body.getReader(), chunks = [], loaded = 0;
+      return (function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(loaded), at = 0;
+            chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            return bytes.buffer;
+          }
+          chunks.push(step.value);
+          loaded += step.value.length;
+          progress[part] = [loaded, total];
+          showProgress();
+          return pump();
+        });
+      })();
+    });
+  }
+
+  function fail(text) {
+    el('failed-text').textContent = text;
+    showOnly('failed');
+  }
+
+  // The data directory: IndexedDB where the browser has it, memory otherwise.
+  var storage = { persistent: false, syncing: false, again: false };
+  function mountData() {
+    FS.mkdir('/data');
+    if (typeof indexedDB === 'undefined') {
+      console.info('riddle: IndexedDB is not available here (a private window?): progress is kept only until the page closes');
+      return;
+    }
+    FS.mount(IDBFS, {}, '/data');
+    Module.addRunDependency('riddle-data');
+    FS.syncfs(true, function (err) {
+      if (err) {
+        console.info('riddle: IndexedDB cannot be used here (a private window?): progress is kept only until the page closes');
+      } else {
+        storage.persistent = true;
+      }
+      Module.removeRunDependency('riddle-data');
+    });
+  }
+
+  function saveData() {
+    if (!storage.persistent) return;
+    if (storage.syncing) {
+      storage.again = true;
+      return;
+    }
+    storage.syncing = true;
+    FS.syncfs(false, function (err) {
+      storage.syncing = false;
+      if (err) console.warn('riddle: progress could not be written to IndexedDB: ' + err);
+      if (storage.again) {
+        storage.again = false;
+        saveData();
+      }
+    });
+  }
+
+  var frames = { firstMs: null, cpuMs: [] };
+  window.riddlePage = {
+    openTab: function (url) { window.open(url, '_blank', 'noopener'); },
+    saveData: saveData,
+    showClosing: function () { showOnly('closing'); el('play-again').focus(); },
+    frameDrawn: function (cpuMs) {
+      if (frames.firstMs === null) {
+        frames.firstMs = performance.now();
+        showOnly(null);
+      }
+      if (frames.cpuMs.length < 100000) frames.cpuMs.push(cpuMs);
+    },
+    frames: frames,
+    storage: storage,
+  };
+
+  el('play-again').addEventListener('click', function () {
+    showOnly(null);
+    Module._riddle_play_again();
+  });
+
+  if (!hasWebGl()) {
+    showOnly('no-webgl');
+    return;
+  }
+
+  window.Module = {
+    canvas: el('canvas'),
+    arguments: params.get('events') === '1' ? ['--events'] : [],
+    print: function (line) { console.log(line); },
+    printErr: function (line) { console.warn(line); },
+    preRun: [mountData],
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) {
+        progress.data = [Number(m[1]), Number(m[2])];
+        showProgress();
+      }
+    },
+    instantiateWasm: function (imports, receive) {
+      fetchWithProgress('riddle.wasm', 'wasm')
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { receive(result.instance, result.module); })
+        .catch(function (e) { fail('The game could not be loaded: ' + e.message); });
+      return {};
+    },
+    onAbort: function () { fail('The game stopped with an error.'); },
+  };
+  var script = document.createElement('script');
+  script.src = 'riddle.js';
+  script.onerror = function () { fail('The game could not be loaded.'); };
+  document.body.appendChild(script);
+})();
