@@ -62,6 +62,10 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize) {
         ++frame_;
         director.mainLoop(kFrameSec);
     }
+    if (saveWanted_) {
+        saveWanted_ = false;
+        WebPage::saveData();
+    }
     // closeApp ends the game once the frame whose handler asked for it is over.
     if (closeRequested_) {
         shutdown();
@@ -110,7 +114,9 @@ void WebHost::onStoreSet(std::string_view key, int value) {
 
 void WebHost::onStoreFlush() {
     if (config_.printEvents) printer_.onStoreFlush();
-    WebPage::saveData();
+    // The store announces a flush before it writes, so the copy to IndexedDB waits for the
+    // end of the frame.
+    saveWanted_ = true;
 }
 
 void WebHost::onHostCall(std::string_view className, std::string_view method) {

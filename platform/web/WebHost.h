@@ -33,6 +33,8 @@ public:
     // Starts the game (anew after it was closed); false when it did not launch.
     bool launch();
     bool isRunning() const { return engine_ != nullptr; }
+    // Game frames run since the page opened.
+    long framesRun() const { return frame_; }
 
     // Runs the frames due at animation-frame time `nowMs` and draws the last one; the
     // canvas box is `cssSize` CSS pixels. Returns whether a frame was drawn.
@@ -65,6 +67,7 @@ private:
     engine::LogSink* previousLog_ = nullptr;
     FrameStepper stepper_;
     bool closeRequested_ = false;
+    bool saveWanted_ = false;
     bool hidden_ = false;
     std::unique_ptr<engine::Engine> engine_;
     // After the engine in order, so it goes first: it holds what it uploaded of the pictures.

@@ -31,7 +31,8 @@ EM_BOOL onAnimationFrame(double nowMs, void* data) {
     const engine::Size css = app.gl.cssSize();
     const engine::Size pixels = app.gl.fitDrawingBuffer(css);
     glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
-    if (app.host.animationFrame(nowMs, css)) WebPage::frameDrawn(emscripten_performance_now() - startMs);
+    const bool drawn = app.host.animationFrame(nowMs, css);
+    WebPage::frameDone(app.host.framesRun(), drawn, emscripten_performance_now() - startMs);
     return EM_TRUE;
 }
 

@@ -5,7 +5,7 @@ extern "C" {
 void riddle_page_open(const char* path);
 void riddle_page_save_data();
 void riddle_page_show_closing();
-void riddle_page_frame_drawn(double cpuMs);
+void riddle_page_frame_done(double gameFrames, int drawn, double cpuMs);
 }
 
 namespace web {
@@ -13,6 +13,8 @@ namespace web {
 void WebPage::openInNewTab(const std::string& path) { riddle_page_open(path.c_str()); }
 void WebPage::saveData() { riddle_page_save_data(); }
 void WebPage::showClosing() { riddle_page_show_closing(); }
-void WebPage::frameDrawn(double cpuMs) { riddle_page_frame_drawn(cpuMs); }
+void WebPage::frameDone(long gameFrames, bool drawn, double cpuMs) {
+    riddle_page_frame_done(double(gameFrames), drawn ? 1 : 0, cpuMs);
+}
 
 }  // namespace web

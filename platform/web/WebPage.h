@@ -13,8 +13,9 @@ public:
     static void saveData();
     // Shows the closing overlay, whose "Play again" button calls riddle_play_again.
     static void showClosing();
-    // Tells the page a frame has been drawn, for its first-frame time and frame timings.
-    static void frameDrawn(double cpuMs);
+    // Tells the page an animation frame is over: the game frames run so far, whether a
+    // picture was drawn, and the frame's CPU time, for the page's first-frame time and timings.
+    static void frameDone(long gameFrames, bool drawn, double cpuMs);
 };
 
 }  // namespace web

@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
   riddle_page_show_closing: function () {
     window.riddlePage.showClosing();
   },
-  riddle_page_frame_drawn: function (cpuMs) {
-    window.riddlePage.frameDrawn(cpuMs);
+  riddle_page_frame_done: function (gameFrames, drawn, cpuMs) {
+    window.riddlePage.frameDone(gameFrames, drawn !== 0, cpuMs);
   },
 });

@@ -93,16 +93,19 @@
     });
   }
 
-  var frames = { firstMs: null, cpuMs: [] };
+  var frames = { started: false, game: 0, firstMs: null, cpuMs: [] };
   window.riddlePage = {
     openTab: function (url) { window.open(url, '_blank', 'noopener'); },
     saveData: saveData,
     showClosing: function () { showOnly('closing'); el('play-again').focus(); },
-    frameDrawn: function (cpuMs) {
-      if (frames.firstMs === null) {
-        frames.firstMs = performance.now();
-        showOnly(null);
+    frameDone: function (gameFrames, drawn, cpuMs) {
+      if (!frames.started) {
+        frames.started = true;
+        el('loading').hidden = true;
       }
+      frames.game = gameFrames;
+      if (!drawn) return;
+      if (frames.firstMs === null) frames.firstMs = performance.now();
       if (frames.cpuMs.length < 100000) frames.cpuMs.push(cpuMs);
     },
     frames: frames,

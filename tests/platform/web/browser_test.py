@@ -1,0 +1,242 @@
+"""Plays the browser build in headless Chromium with real clicks on the canvas: splash, menu,
+level select, level 1 solved, level 2; checks the game's own events against the native
+headless run of the same play, the progress kept in IndexedDB across a reload, the closing
+overlay and its "Play again", no console error, and the menu and solved level against the
+native screenshots."""
+
+import argparse
+import json
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
+from xsession import DESIGN_H, DESIGN_W, Failure, Image, check, log, main, run_headless  # noqa: E402
+from play_test import ADVANCE, LEVEL_ONE, PLAY, solve_taps  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+LEVEL_TWO = (350, 360)
+TO_MENU_FRAMES = 270  # 4.5 s: the splash and the fade to the menu, settled
+FADE_FRAMES = 66      # 1.1 s
+SETTLE_FRAMES = 30    # 0.5 s: the door slides open
+# The browser draws through WebGL on SwiftShader, the reference through SDL's software
+# renderer: they agree except on the edges of scaled pictures.
+CLOSE_CHANNEL = 32
+CLOSE_SHARE = 0.99
+
+
+def args():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--riddle", required=True, help="the native program, for the reference run")
+    parser.add_argument("--source-assets", required=True)
+    parser.add_argument("--web-root", required=True, help="build-web/web")
+    parser.add_argument("--server", required=True, help="scripts/serve_web.py")
+    parser.add_argument("--chromium", default="/usr/bin/chromium")
+    parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
+    parser.add_argument("--work", help="keep screenshots here (default: a temporary folder)")
+    return parser.parse_args()
+
+
+def story(events):
+    """The events but the log lines, without their frame numbers: what the game did, in order."""
+    out = []
+    for e in events:
+        if e["event"] == "log":
+            continue
+        out.append(json.dumps({k: v for k, v in e.items() if k not in ("frame", "frames")}, sort_keys=True))
+    return out
+
+
+class Page:
+    """The game's page served on 127.0.0.1 and opened in headless Chromium."""
+
+    def __init__(self, opts, profile):
+        self.server = subprocess.Popen([sys.executable, opts.server, "--quiet", "--port", "0", opts.web_root],
+                                       stdout=subprocess.PIPE, text=True)
+        self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
+        options = webdriver.ChromeOptions()
+        options.binary_location = opts.chromium
+        for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800"):
+            options.add_argument(a)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(opts.chromedriver), options=options)
+        # The canvas box is the design size in CSS pixels, one device pixel each.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": DESIGN_W, "height": DESIGN_H, "deviceScaleFactor": 1, "mobile": False})
+        self.events, self.console_errors = [], []
+
+    def close(self):
+        self.driver.quit()
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+    def open(self, query="?events=1", reload=False):
+        self.read_console()
+        self.events = []
+        if reload:
+            self.driver.refresh()
+        else:
+            self.driver.get(self.url + query)
+        self.wait_for(lambda: self.script("return !!(window.riddlePage && riddlePage.frames.started)"),
+                      "the game to start", timeout=60)
+
+    def script(self, code):
+        return self.driver.execute_script(code)
+
+    def read_console(self):
+        for entry in self.driver.get_log("browser"):
+            if entry["level"] == "SEVERE":
+                self.console_errors.append(entry["message"])
+            m = re.match(r'^\S+ \d+:\d+ (".*")$', entry["message"])
+            if m:
+                line = json.loads(m.group(1))
+                if line.startswith("{"):
+                    self.events.append(json.loads(line))
+        return self.events
+
+    def wait_for(self, condition, what, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}")
+
+    def game_frame(self):
+        return self.script("return riddlePage.frames.game")
+
+    def run_frames(self, n):
+        target = self.game_frame() + n
+        self.wait_for(lambda: self.game_frame() >= target, f"{n} game frames")
+
+    def mark(self):
+        """Where the events read so far end, for waiting on what comes after."""
+        return len(self.read_console())
+
+    def wait_event(self, since, name, **fields):
+        def seen():
+            return any(e["event"] == name and all(e.get(k) == v for k, v in fields.items())
+                       for e in self.read_console()[since:])
+        self.wait_for(seen, f"event {name} {fields}")
+
+    def click(self, x, y, times=1):
+        """Real mouse clicks at design point (x, y) (origin bottom-left), two frames apart,
+        then one game frame."""
+        canvas = self.driver.find_element(By.ID, "canvas")
+        actions = ActionChains(self.driver).move_to_element_with_offset(
+            canvas, round(x - DESIGN_W / 2), round(DESIGN_H / 2 - y))
+        for _ in range(times):
+            actions.click().pause(2 / 60)
+        actions.perform()
+        self.run_frames(1)
+
+    def press_escape(self):
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+
+    def visible(self, element_id):
+        return self.script(f"return !document.getElementById('{element_id}').hidden")
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+        return Image.load(path)
+
+
+def play_script_taps(page, taps):
+    """Replays the `tap X Y` and `wait S` lines of a headless script as clicks and frames,
+    the taps on one spot in a row as one gesture."""
+    lines = taps.splitlines()
+    i = 0
+    while i < len(lines):
+        word, *rest = lines[i].split()
+        same = 1
+        while i + same < len(lines) and lines[i + same] == lines[i]:
+            same += 1
+        if word == "tap":
+            page.click(float(rest[0]), float(rest[1]), times=same)
+        elif word == "wait":
+            page.run_frames(round(float(rest[0]) * 60) * same)
+        i += same
+
+
+def compare(name, shot, reference):
+    worst, close, total = 0, 0, DESIGN_W * DESIGN_H
+    for i in range(0, len(reference.rgb), 3):
+        d = max(abs(shot.rgb[i + c] - reference.rgb[i + c]) for c in range(3))
+        worst = max(worst, d)
+        close += d <= CLOSE_CHANNEL
+    log(f"{name}: worst per-channel difference {worst}; {100 * close / total:.2f} % of pixels within {CLOSE_CHANNEL}")
+    check(close / total >= CLOSE_SHARE,
+          f"the browser's {name} differs from the native drawing: only {100 * close / total:.2f} % within {CLOSE_CHANNEL}")
+
+
+def run():
+    opts = args()
+    work = Path(opts.work) if opts.work else Path(tempfile.mkdtemp(prefix="riddle-browser-"))
+    work.mkdir(parents=True, exist_ok=True)
+    level_one = f"wait 1.1\n{solve_taps()}wait 0.5\n"
+    native_script = (f"wait 4.5\nscreenshot {work / 'native-menu.png'}\n"
+                     f"tap {PLAY[0]} {PLAY[1]}\nwait 1.1\ntap {LEVEL_ONE[0]} {LEVEL_ONE[1]}\n{level_one}"
+                     f"screenshot {work / 'native-solved.png'}\ntap {ADVANCE[0]} {ADVANCE[1]}\nwait 1.1\n")
+    native = run_headless(opts.riddle, native_script, opts.source_assets, work / "native-data")
+    page = Page(opts, work / "profile")
+    try:
+        log("first visit: to level 1, solved, and on to level 2")
+        page.open()
+        page.run_frames(TO_MENU_FRAMES)
+        menu = page.screenshot(work / "browser-menu.png")
+        page.click(*PLAY)
+        page.run_frames(FADE_FRAMES)
+        page.click(*LEVEL_ONE)
+        play_script_taps(page, level_one)
+        solved = page.screenshot(work / "browser-solved.png")
+        since = page.mark()
+        page.click(*ADVANCE)
+        page.wait_event(since, "scene", screen="Level2")
+        page.run_frames(5)
+        browser_story, native_story = story(page.read_console()), story(native[:-1])
+        check(browser_story == native_story,
+              "the browser's events differ from the native run's:\n  " + "\n  ".join(browser_story) +
+              "\nnative:\n  " + "\n  ".join(native_story))
+
+        log("reload: level 2 is open from the level select")
+        page.open(reload=True)
+        check(page.script("return riddlePage.storage.persistent"), "the data directory is not kept in IndexedDB")
+        page.run_frames(TO_MENU_FRAMES)
+        page.click(*PLAY)
+        page.run_frames(FADE_FRAMES)
+        since = page.mark()
+        page.click(*LEVEL_TWO)
+        page.wait_event(since, "scene", screen="Level2")
+
+        log("Escape back to the menu and once more there: the closing overlay, then Play again")
+        for screen in ("LevelScene", "MainMenuScene"):
+            since = page.mark()
+            page.press_escape()
+            page.wait_event(since, "scene", screen=screen)
+        since = page.mark()
+        page.press_escape()
+        page.wait_event(since, "host", **{"class": "AppActivity", "method": "closeApp"})
+        page.wait_for(lambda: page.visible("closing"), "the closing overlay")
+        since = page.mark()
+        page.driver.find_element(By.ID, "play-again").click()
+        page.wait_for(lambda: not page.visible("closing"), "the overlay to go")
+        page.wait_event(since, "scene", screen="SplashScene")
+        page.read_console()
+        check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
+    finally:
+        page.close()
+    compare("main menu", menu, Image.load(work / "native-menu.png"))
+    compare("solved level 1", solved, Image.load(work / "native-solved.png"))
+
+
+if __name__ == "__main__":
+    main(run)
