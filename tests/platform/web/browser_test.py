@@ -6,22 +6,16 @@ native screenshots."""
 
 import argparse
 import json
-import re
-import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
-from xsession import DESIGN_H, DESIGN_W, Failure, Image, check, log, main, run_headless  # noqa: E402
+from xsession import DESIGN_H, DESIGN_W, Image, check, log, main, run_headless  # noqa: E402
 from play_test import ADVANCE, LEVEL_ONE, PLAY, solve_taps  # noqa: E402
+from browser_page import Page  # noqa: E402
 
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LEVEL_TWO = (350, 360)
 TO_MENU_FRAMES = 270  # 4.5 s: the splash and the fade to the menu, settled
@@ -53,101 +47,6 @@ def story(events):
             continue
         out.append(json.dumps({k: v for k, v in e.items() if k not in ("frame", "frames")}, sort_keys=True))
     return out
-
-
-class Page:
-    """The game's page served on 127.0.0.1 and opened in headless Chromium."""
-
-    def __init__(self, opts, profile):
-        self.server = subprocess.Popen([sys.executable, opts.server, "--quiet", "--port", "0", opts.web_root],
-                                       stdout=subprocess.PIPE, text=True)
-        self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
-        options = webdriver.ChromeOptions()
-        options.binary_location = opts.chromium
-        for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800"):
-            options.add_argument(a)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(opts.chromedriver), options=options)
-        # The canvas box is the design size in CSS pixels, one device pixel each.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": DESIGN_W, "height": DESIGN_H, "deviceScaleFactor": 1, "mobile": False})
-        self.events, self.console_errors = [], []
-
-    def close(self):
-        self.driver.quit()
-        self.server.terminate()
-        self.server.wait(timeout=10)
-
-    def open(self, query="?events=1", reload=False):
-        self.read_console()
-        self.events = []
-        if reload:
-            self.driver.refresh()
-        else:
-            self.driver.get(self.url + query)
-        self.wait_for(lambda: self.script("return !!(window.riddlePage && riddlePage.frames.started)"),
-                      "the game to start", timeout=60)
-
-    def script(self, code):
-        return self.driver.execute_script(code)
-
-    def read_console(self):
-        for entry in self.driver.get_log("browser"):
-            if entry["level"] == "SEVERE":
-                self.console_errors.append(entry["message"])
-            m = re.match(r'^\S+ \d+:\d+ (".*")$', entry["message"])
-            if m:
-                line = json.loads(m.group(1))
-                if line.startswith("{"):
-                    self.events.append(json.loads(line))
-        return self.events
-
-    def wait_for(self, condition, what, timeout=30):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.05)
-        raise Failure(f"timed out waiting for {what}")
-
-    def game_frame(self):
-        return self.script("return riddlePage.frames.game")
-
-    def run_frames(self, n):
-        target = self.game_frame() + n
-        self.wait_for(lambda: self.game_frame() >= target, f"{n} game frames")
-
-    def mark(self):
-        """Where the events read so far end, for waiting on what comes after."""
-        return len(self.read_console())
-
-    def wait_event(self, since, name, **fields):
-        def seen():
-            return any(e["event"] == name and all(e.get(k) == v for k, v in fields.items())
-                       for e in self.read_console()[since:])
-        self.wait_for(seen, f"event {name} {fields}")
-
-    def click(self, x, y, times=1):
-        """Real mouse clicks at design point (x, y) (origin bottom-left), two frames apart,
-        then one game frame."""
-        canvas = self.driver.find_element(By.ID, "canvas")
-        actions = ActionChains(self.driver).move_to_element_with_offset(
-            canvas, round(x - DESIGN_W / 2), round(DESIGN_H / 2 - y))
-        for _ in range(times):
-            actions.click().pause(2 / 60)
-        actions.perform()
-        self.run_frames(1)
-
-    def press_escape(self):
-        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
-
-    def visible(self, element_id):
-        return self.script(f"return !document.getElementById('{element_id}').hidden")
-
-    def screenshot(self, path):
-        self.driver.save_screenshot(str(path))
-        return Image.load(path)
 
 
 def play_script_taps(page, taps):
@@ -187,7 +86,7 @@ def run():
                      f"tap {PLAY[0]} {PLAY[1]}\nwait 1.1\ntap {LEVEL_ONE[0]} {LEVEL_ONE[1]}\n{level_one}"
                      f"screenshot {work / 'native-solved.png'}\ntap {ADVANCE[0]} {ADVANCE[1]}\nwait 1.1\n")
     native = run_headless(opts.riddle, native_script, opts.source_assets, work / "native-data")
-    page = Page(opts, work / "profile")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile")
     try:
         log("first visit: to level 1, solved, and on to level 2")
         page.open()

@@ -1,0 +1,115 @@
+"""The game's page served on 127.0.0.1 and opened in headless Chromium, with what a tester
+does to it: real clicks and keys, waits on the game's frames and events, screenshots."""
+
+import json
+import re
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
+from xsession import DESIGN_H, DESIGN_W, Failure, Image  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+
+class Page:
+    """The game's page served on 127.0.0.1 and opened in headless Chromium."""
+
+    def __init__(self, server, web_root, chromium, chromedriver, profile):
+        self.server = subprocess.Popen([sys.executable, server, "--quiet", "--port", "0", web_root],
+                                       stdout=subprocess.PIPE, text=True)
+        self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
+        options = webdriver.ChromeOptions()
+        options.binary_location = chromium
+        for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800"):
+            options.add_argument(a)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+        # The canvas box is the design size in CSS pixels, one device pixel each.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": DESIGN_W, "height": DESIGN_H, "deviceScaleFactor": 1, "mobile": False})
+        self.events, self.console_errors = [], []
+
+    def close(self):
+        self.driver.quit()
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+    def open(self, path="?events=1", reload=False, started=True):
+        self.read_console()
+        self.events = []
+        if reload:
+            self.driver.refresh()
+        else:
+            self.driver.get(self.url + path)
+        if not started:
+            return
+        self.wait_for(lambda: self.script("return !!(window.riddlePage && riddlePage.frames.started)"),
+                      "the game to start", timeout=60)
+
+    def script(self, code):
+        return self.driver.execute_script(code)
+
+    def read_console(self):
+        for entry in self.driver.get_log("browser"):
+            if entry["level"] == "SEVERE":
+                self.console_errors.append(entry["message"])
+            m = re.match(r'^\S+ \d+:\d+ (".*")$', entry["message"])
+            if m:
+                line = json.loads(m.group(1))
+                if line.startswith("{"):
+                    self.events.append(json.loads(line))
+        return self.events
+
+    def wait_for(self, condition, what, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}")
+
+    def game_frame(self):
+        return self.script("return riddlePage.frames.game")
+
+    def run_frames(self, n):
+        target = self.game_frame() + n
+        self.wait_for(lambda: self.game_frame() >= target, f"{n} game frames")
+
+    def mark(self):
+        """Where the events read so far end, for waiting on what comes after."""
+        return len(self.read_console())
+
+    def wait_event(self, since, name, **fields):
+        def seen():
+            return any(e["event"] == name and all(e.get(k) == v for k, v in fields.items())
+                       for e in self.read_console()[since:])
+        self.wait_for(seen, f"event {name} {fields}")
+
+    def click(self, x, y, times=1):
+        """Real mouse clicks at design point (x, y) (origin bottom-left), two frames apart,
+        then one game frame."""
+        canvas = self.driver.find_element(By.ID, "canvas")
+        actions = ActionChains(self.driver).move_to_element_with_offset(
+            canvas, round(x - DESIGN_W / 2), round(DESIGN_H / 2 - y))
+        for _ in range(times):
+            actions.click().pause(2 / 60)
+        actions.perform()
+        self.run_frames(1)
+
+    def press_escape(self):
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+
+    def visible(self, element_id):
+        return self.script(f"return !document.getElementById('{element_id}').hidden")
+
+    def screenshot(self, path):
+        self.driver.save_screenshot(str(path))
+        return Image.load(path)
