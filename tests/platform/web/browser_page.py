@@ -21,21 +21,21 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 class Page:
     """The game's page served on 127.0.0.1 and opened in headless Chromium."""
 
-    def __init__(self, server, web_root, chromium, chromedriver, profile):
+    def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=()):
         self.server = subprocess.Popen([sys.executable, server, "--quiet", "--port", "0", web_root],
                                        stdout=subprocess.PIPE, text=True)
         self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
         options = webdriver.ChromeOptions()
         options.binary_location = chromium
         for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800"):
+                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800", *extra_args):
             options.add_argument(a)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
         # The canvas box is the design size in CSS pixels, one device pixel each.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": DESIGN_W, "height": DESIGN_H, "deviceScaleFactor": 1, "mobile": False})
-        self.events, self.console_errors = [], []
+        self.events, self.console_errors, self.console = [], [], []
 
     def close(self):
         self.driver.quit()
@@ -54,11 +54,16 @@ class Page:
         self.wait_for(lambda: self.script("return !!(window.riddlePage && riddlePage.frames.started)"),
                       "the game to start", timeout=60)
 
+    def before_page_scripts(self, code):
+        """Runs `code` in every page opened from now on, before the page's own scripts."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": code})
+
     def script(self, code):
         return self.driver.execute_script(code)
 
     def read_console(self):
         for entry in self.driver.get_log("browser"):
+            self.console.append(entry["message"])
             if entry["level"] == "SEVERE":
                 self.console_errors.append(entry["message"])
             m = re.match(r'^\S+ \d+:\d+ (".*")$', entry["message"])

@@ -77,6 +77,39 @@ def compare(name, shot, reference):
           f"the browser's {name} differs from the native drawing: only {100 * close / total:.2f} % within {CLOSE_CHANNEL}")
 
 
+def check_without_webgl(opts, work):
+    log("a browser without WebGL: the page says so and loads nothing")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-webgl",
+                ("--disable-webgl", "--disable-3d-apis"))
+    try:
+        page.open(started=False)
+        page.wait_for(lambda: page.visible("no-webgl"), "the no-WebGL message")
+        check(not page.visible("loading"), "the loading bar stays over the no-WebGL message")
+        check(page.script("return typeof Module") == "undefined", "the game was loaded without WebGL")
+        page.read_console()
+        check(not page.console_errors, "console errors without WebGL: " + "; ".join(page.console_errors))
+    finally:
+        page.close()
+
+
+def check_without_indexeddb(opts, work):
+    log("a browser without IndexedDB: the game plays, progress in memory, said once on the console")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-idb")
+    try:
+        page.before_page_scripts("Object.defineProperty(window, 'indexedDB', {value: undefined});")
+        page.open()
+        page.run_frames(TO_MENU_FRAMES)
+        since = page.mark()
+        page.click(*PLAY)
+        page.wait_event(since, "scene", screen="LevelScene")
+        check(not page.script("return riddlePage.storage.persistent"), "the page claims IndexedDB it does not have")
+        said = [line for line in page.console if "IndexedDB" in line]
+        check(len(said) == 1, f"the missing IndexedDB is said {len(said)} times on the console, not once")
+        check(not page.console_errors, "console errors without IndexedDB: " + "; ".join(page.console_errors))
+    finally:
+        page.close()
+
+
 def run():
     opts = args()
     work = Path(opts.work) if opts.work else Path(tempfile.mkdtemp(prefix="riddle-browser-"))
@@ -133,6 +166,8 @@ def run():
         check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
     finally:
         page.close()
+    check_without_webgl(opts, work)
+    check_without_indexeddb(opts, work)
     compare("main menu", menu, Image.load(work / "native-menu.png"))
     compare("solved level 1", solved, Image.load(work / "native-solved.png"))
 
