@@ -12,11 +12,11 @@ namespace web {
 namespace {
 constexpr float kFrameSec = 1.0f / 60;
 constexpr const char* kViewName = "riddle";
+constexpr engine::Size kDesignSize{800, 480};
 }  // namespace
 
-WebHost::WebHost(Config config, CanvasFactory makeCanvas)
+WebHost::WebHost(Config config)
     : config_(std::move(config)),
-      makeCanvas_(std::move(makeCanvas)),
       printer_(stdout, frame_),
       host_({}, *this) {
     if (config_.printEvents) previousLog_ = engine::setHostLogSink(&printer_);
@@ -35,7 +35,7 @@ bool WebHost::launch() {
         .assetRoot = config_.assetRoot, .dataDir = config_.dataDir, .java = &host_, .observer = this});
     app->initGLContextAttrs();
     engine_->director().setOpenGLView(std::make_unique<engine::GLView>(kViewName));
-    canvas_ = makeCanvas_ ? makeCanvas_() : nullptr;
+    canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(kDesignSize);
     closeRequested_ = false;
     stepper_.reset();
     if (!app->applicationDidFinishLaunching()) {
@@ -52,7 +52,7 @@ void WebHost::shutdown() {
     engine_.reset();
 }
 
-bool WebHost::animationFrame(double nowMs, engine::Size cssSize) {
+bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels) {
     if (!isRunning()) return false;
     engine::Director& director = engine_->director();
     director.openGLView()->setFrameSize(cssSize);
@@ -72,7 +72,8 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize) {
         WebPage::showClosing();
         return false;
     }
-    if (ran == 0 || !canvas_) return false;
+    if (ran == 0) return false;
+    canvas_->setViewport(int(pixels.width), int(pixels.height));
     director.drawScene(*canvas_);
     return true;
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/EngineObserver.h"
 #include "engine/Touch.h"
+#include "engine/gles2/Gles2Canvas.h"
 #include "platform/desktop/EventPrinter.h"
 #include "platform/desktop/HostStandIn.h"
 #include "platform/web/FrameStepper.h"
 
-#include <functional>
 #include <memory>
 
 namespace web {
 
 // The game in a browser page: starts it over the preloaded assets and the data directory,
-// runs its fixed frames from the page's animation frames, takes the page's input in design
+// runs its fixed frames from the page's animation frames and draws them with the GLES2
+// renderer into the WebGL context current on the page, takes the page's input in design
 // pixels and does what the host's Java side would (open pages, close the game).
 class WebHost final : public engine::EngineObserver, public desktop::HostStandIn::Reactions {
 public:
@@ -24,10 +24,7 @@ public:
         // Print the headless runner's JSON events (on the console), for tests.
         bool printEvents = false;
     };
-    // Makes the renderer that draws the game, or none; called at each start of the game.
-    using CanvasFactory = std::function<std::unique_ptr<engine::Canvas>()>;
-
-    WebHost(Config config, CanvasFactory makeCanvas);
+    explicit WebHost(Config config);
     ~WebHost() override;
 
     // Starts the game (anew after it was closed); false when it did not launch.
@@ -37,8 +34,9 @@ public:
     long framesRun() const { return frame_; }
 
     // Runs the frames due at animation-frame time `nowMs` and draws the last one; the
-    // canvas box is `cssSize` CSS pixels. Returns whether a frame was drawn.
-    bool animationFrame(double nowMs, engine::Size cssSize);
+    // canvas box is `cssSize` CSS pixels, its drawing buffer `pixels` device pixels.
+    // Returns whether a frame was drawn.
+    bool animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels);
     // A touch at `cssPoint` (CSS pixels from the canvas box's top-left).
     void touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint);
     void keyReleased(int keyCode);
@@ -60,7 +58,6 @@ private:
     void shutdown();
 
     Config config_;
-    CanvasFactory makeCanvas_;
     long frame_ = 0;
     desktop::EventPrinter printer_;
     desktop::HostStandIn host_;
@@ -71,7 +68,7 @@ private:
     bool hidden_ = false;
     std::unique_ptr<engine::Engine> engine_;
     // After the engine in order, so it goes first: it holds what it uploaded of the pictures.
-    std::unique_ptr<engine::Canvas> canvas_;
+    std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
 };
 
 }  // namespace web

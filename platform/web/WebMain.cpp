@@ -3,7 +3,6 @@
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPage.h"
 
-#include <GLES2/gl2.h>
 #include <cstdio>
 #include <cstring>
 #include <emscripten/emscripten.h>
@@ -17,7 +16,7 @@ constexpr const char* kCanvas = "#canvas";
 // Everything the page runs, for the page's whole life.
 struct WebApp {
     explicit WebApp(bool printEvents)
-        : gl(kCanvas), host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}, nullptr) {}
+        : gl(kCanvas), host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}) {}
 
     WebGlContext gl;
     WebHost host;
@@ -30,8 +29,7 @@ EM_BOOL onAnimationFrame(double nowMs, void* data) {
     const double startMs = emscripten_performance_now();
     const engine::Size css = app.gl.cssSize();
     const engine::Size pixels = app.gl.fitDrawingBuffer(css);
-    glViewport(0, 0, GLsizei(pixels.width), GLsizei(pixels.height));
-    const bool drawn = app.host.animationFrame(nowMs, css);
+    const bool drawn = app.host.animationFrame(nowMs, css, pixels);
     WebPage::frameDone(app.host.framesRun(), drawn, emscripten_performance_now() - startMs);
     return EM_TRUE;
 }
