@@ -13,4 +13,13 @@ inline bool debugCheckGl(const char*) { return true; }
 inline bool debugCheckGl(const char* where) { return checkGlErrors(where); }
 #endif
 
+// The once-a-frame check of release builds. In a browser WebGL's getError waits for the GPU
+// process to finish every command sent so far, which made a frame's CPU time sixty times its
+// own work (18 ms against 0.3 ms on the level select), so there only debug builds check.
+#if defined(__EMSCRIPTEN__) && defined(NDEBUG)
+inline bool frameCheckGl(const char*) { return true; }
+#else
+inline bool frameCheckGl(const char* where) { return checkGlErrors(where); }
+#endif
+
 }  // namespace engine::gles2

@@ -99,7 +99,7 @@ void Gles2Canvas::endFrame() {
     stats_ = {0, 0, batch_.textureChanges(), int(batch_.vertices().size() / 4)};
     if (!ensureObjects()) return;
     run();
-    checkGlErrors("drawing a frame");
+    frameCheckGl("drawing a frame");
 }
 
 void Gles2Canvas::setUpState() {
