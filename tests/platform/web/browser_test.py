@@ -6,6 +6,7 @@ native screenshots."""
 
 import argparse
 import json
+import shutil
 import sys
 import tempfile
 from pathlib import Path
@@ -113,7 +114,9 @@ def check_without_indexeddb(opts, work):
 def run():
     opts = args()
     work = Path(opts.work) if opts.work else Path(tempfile.mkdtemp(prefix="riddle-browser-"))
-    work.mkdir(parents=True, exist_ok=True)
+    # Every run starts as a first visit: no progress, no browser profile from an earlier run.
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
     level_one = f"wait 1.1\n{solve_taps()}wait 0.5\n"
     native_script = (f"wait 4.5\nscreenshot {work / 'native-menu.png'}\n"
                      f"tap {PLAY[0]} {PLAY[1]}\nwait 1.1\ntap {LEVEL_ONE[0]} {LEVEL_ONE[1]}\n{level_one}"
