@@ -25,10 +25,8 @@ Director::~Director() {
     if (running_) running_->onExit();
 }
 
-Size Director::visibleSize() const { return view_ ? view_->visibleSize() : Size{800, 480}; }
+Size Director::visibleSize() const { return view_ ? view_->visibleSize() : kDesignSize; }
 Vec2 Director::visibleOrigin() const { return view_ ? view_->visibleOrigin() : Vec2{0, 0}; }
-
-Scene* Director::incomingScene() const { return fade_ ? fade_->incoming.get() : nullptr; }
 
 void Director::announceRunning() {
     if (auto* observer = engine_.observer()) observer->onSceneRunning(running_->screenName());

@@ -38,8 +38,6 @@ public:
     // starts at the end of the current frame; the old scene is freed when the fade ends.
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSec);
     Scene* runningScene() const { return running_.get(); }
-    // The scene the fade brings in, while one runs.
-    Scene* incomingScene() const;
     bool isInTransition() const { return fade_ != nullptr; }
 
     // Stops the frame loop: frames do nothing and no time passes until startAnimation.

@@ -44,6 +44,7 @@ public:
     JavaStaticCalls& java() { return *java_; }
     EngineObserver* observer() const { return observer_; }
     Director& director() { return director_; }
+    const Director& director() const { return director_; }
 
 private:
     Engine* previous_;

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The design resolution the game lays out in, and the size every host starts its surface at.
+inline constexpr Size kDesignSize{800, 480};
+
 enum class ResolutionPolicy : int {
     ExactFit = 0,  // each axis stretched on its own: the whole design area, no bars
 };
@@ -14,7 +17,7 @@ enum class ResolutionPolicy : int {
 // resolution the game lays out in.
 class GLView {
 public:
-    explicit GLView(std::string name, Size frameSize = {800, 480})
+    explicit GLView(std::string name, Size frameSize = kDesignSize)
         : name_(std::move(name)), frameSize_(frameSize) {}
 
     const std::string& name() const { return name_; }
@@ -34,7 +37,7 @@ public:
 private:
     std::string name_;
     Size frameSize_;
-    Size designSize_{800, 480};
+    Size designSize_ = kDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
 };
 

@@ -24,8 +24,6 @@ public:
     ResourceCache(const ResourceCache&) = delete;
     ResourceCache& operator=(const ResourceCache&) = delete;
 
-    const std::filesystem::path& assetRoot() const { return root_; }
-
     std::shared_ptr<const Image> image(std::string_view path);
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);

@@ -21,8 +21,6 @@ public:
     // Advances the timers by `dt` and calls those that are due, then forgets them.
     void runTimers(float dt);
 
-    std::size_t timerCount() const { return timers_.size(); }
-
 private:
     struct Timer {
         Node* node;

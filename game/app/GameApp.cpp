@@ -14,7 +14,7 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     if (!director.openGLView()) director.setOpenGLView(std::make_unique<engine::GLView>(kViewName));
     director.setDisplayStats(false);
-    director.openGLView()->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::ExactFit);
+    director.openGLView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height, engine::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0f / 60);
     director.runWithScene(routes::splash());
     return true;

@@ -4,9 +4,7 @@
 #include "platform/desktop/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/LoadEntry.h"
+#include "engine/HostSession.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -21,15 +19,13 @@
 namespace desktop {
 namespace {
 
-constexpr float kFrameSec = 1.0f / 60;
-
 class Runner {
 public:
     explicit Runner(const Options& options)
         : options_(options),
           printer_(stdout, frame_),
           host_(options.missing, printer_),
-          engine_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = &printer_}) {
+          session_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = &printer_}) {
         previousLog_ = engine::setHostLogSink(&printer_);
     }
     ~Runner() { engine::setHostLogSink(previousLog_); }
@@ -37,17 +33,16 @@ public:
     int run(const std::vector<Command>& commands);
 
 private:
-    void start();
     void frames(int n);
     bool execute(const Command& c);
-    void touch(engine::TouchPhase phase, engine::Vec2 p) { engine_.director().queueTouch(phase, 0, p); }
+    void touch(engine::TouchPhase phase, engine::Vec2 p) { session_.touch(phase, 0, p); }
     bool screenshot(const std::string& file);
 
     const Options& options_;
     long frame_ = 0;
     EventPrinter printer_;
     HostStandIn host_;
-    engine::Engine engine_;
+    engine::HostSession session_;
     engine::LogSink* previousLog_ = nullptr;
     bool makeDrawing(std::string& error);
 
@@ -55,37 +50,28 @@ private:
     bool drawEveryFrame_ = false;
 };
 
-void Runner::start() {
-    engine::loadEntry(nullptr);
-    engine::Application* app = engine::Application::getInstance();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-}
-
 void Runner::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        if (!engine_.director().isAnimating()) return;  // in the background no frame runs
+        if (!session_.isRunningFrames()) return;  // in the background no frame runs
         ++frame_;
-        engine_.director().mainLoop(kFrameSec);
-        if (drawEveryFrame_) drawing_->drawFrame(engine_.director());
+        session_.frame(engine::HostSession::kFixedFrameSec, drawEveryFrame_ ? &drawing_->canvas() : nullptr);
     }
 }
 
 bool Runner::makeDrawing(std::string& error) {
-    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, {800, 480}, error);
+    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, error);
     return drawing_ != nullptr;
 }
 
 bool Runner::screenshot(const std::string& file) {
     std::string error;
-    if (makeDrawing(error) && drawing_->screenshot(engine_.director(), file, error)) return true;
+    if (makeDrawing(error) && drawing_->screenshot(session_.director(), file, error)) return true;
     std::cerr << "riddle: cannot write screenshot " << file << ": " << error << "\n";
     return false;
 }
 
 bool Runner::execute(const Command& c) {
     using Kind = Command::Kind;
-    engine::Application* app = engine::Application::getInstance();
     switch (c.kind) {
         case Kind::Frames: frames(c.count); break;
         case Kind::Down: touch(engine::TouchPhase::Began, c.a); break;
@@ -105,12 +91,12 @@ bool Runner::execute(const Command& c) {
             frames(1);
             break;
         case Kind::Key:
-            engine_.director().queueKeyReleased(engine::KeyCode(c.count));
+            session_.keyReleased(engine::KeyCode(c.count));
             frames(1);
             break;
-        case Kind::Background: app->applicationDidEnterBackground(); break;
-        case Kind::Foreground: app->applicationWillEnterForeground(); break;
-        case Kind::Dump: printer_.print("dump", {{"scene", engine::dumpNode(*engine_.director().runningScene())}}); break;
+        case Kind::Background: session_.enterBackground(); break;
+        case Kind::Foreground: session_.enterForeground(); break;
+        case Kind::Dump: printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}}); break;
         case Kind::Screenshot: return screenshot(c.file);
         case Kind::Quit: return false;
     }
@@ -124,7 +110,10 @@ int Runner::run(const std::vector<Command>& commands) {
         return 2;
     }
     drawEveryFrame_ = options_.draw;
-    start();
+    if (!session_.start(nullptr, error)) {
+        std::cerr << "riddle: " << error << "\n";
+        return 2;
+    }
     int status = 0;
     for (const Command& c : commands) {
         if (execute(c)) continue;

@@ -37,11 +37,10 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
         std::fprintf(stderr, "riddle: cannot read the window icon %s: %s\n", icon.c_str(), why.c_str());
         return;
     }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels->bytes.data(), pixels->width, pixels->height, 32,
-                                                              pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+    const engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels->bytes.data(), pixels->width, pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!picture) return;
-    SDL_SetWindowIcon(window, picture);
-    SDL_FreeSurface(picture);
+    SDL_SetWindowIcon(window, picture.get());
 }
 
 // Whether an OpenGL renderer draws on a rasterizer in software (llvmpipe under a virtual
@@ -59,10 +58,6 @@ bool drawsWithSoftwareGl(const SDL_RendererInfo& info) {
 }
 
 }  // namespace
-
-void Window::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-void Window::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-void Window::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
     setContextAttributes(settings.contextAttrs);
@@ -149,11 +144,6 @@ engine::Size Window::size() const {
     return {float(w), float(h)};
 }
 
-const char* Window::rendererName() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name ? info.name : "unknown";
-}
-
 void Window::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -180,8 +170,16 @@ engine::Size Window::drawableSize() const {
 }
 
 bool Window::present(const engine::Director& director) {
+    director.drawScene(beginFrame());
+    return presentFrame();
+}
+
+engine::Canvas& Window::beginFrame() {
     frame_.beginFrame();
-    director.drawScene(frame_);
+    return frame_;
+}
+
+bool Window::presentFrame() {
     const engine::Size drawable = drawableSize();
     if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
     if (!draw(frame_, drawable)) return false;

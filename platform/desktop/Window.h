@@ -2,16 +2,13 @@
 
 #include "engine/Application.h"
 #include "engine/DrawList.h"
-#include "engine/Geometry.h"
+#include "engine/GLView.h"
 #include "engine/Image.h"
+#include "engine/SdlHandles.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Window;
 
 namespace engine {
 class SdlCanvas;
@@ -22,11 +19,11 @@ namespace desktop {
 
 struct WindowSettings {
     std::string title;
-    int width = 800;
-    int height = 480;
+    int width = int(engine::kDesignSize.width);
+    int height = int(engine::kDesignSize.height);
     // Shown as the window's icon when the file is there; no icon otherwise.
     std::filesystem::path icon;
-    engine::Size designSize{800, 480};
+    engine::Size designSize = engine::kDesignSize;
     engine::GLContextAttrs contextAttrs;
 };
 
@@ -47,7 +44,6 @@ public:
     engine::Size size() const;
     // Whether the renderer was made to wait for the display's vertical blank on present.
     bool hasVsync() const { return vsync_; }
-    const char* rendererName() const;
     void toggleFullscreen();
     // Asks for a new size in window coordinates, as a user dragging the window's edge would.
     void setSize(engine::Size size);
@@ -62,24 +58,15 @@ public:
     // window, unless it would be the same picture as the last one presented; true when it
     // presented.
     bool present(const engine::Director& director);
+    // The same in two steps, for a host that runs the frame and its drawing in one call:
+    // the canvas this frame is drawn on, then the present of what was drawn on it.
+    engine::Canvas& beginFrame();
+    bool presentFrame();
     // Makes the next present draw even an unchanged picture: the window's pixels were lost or
     // may be stale (exposed, resized, restored).
     void invalidate() { stale_ = true; }
 
 private:
-    struct WindowDeleter {
-        void operator()(SDL_Window* w) const;
-    };
-    struct RendererDeleter {
-        void operator()(SDL_Renderer* r) const;
-    };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* t) const;
-    };
-    using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
-    using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
-    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
     Window() = default;
     bool makeRenderer(engine::Size designSize, std::string& error);
     bool makeTarget(engine::Size designSize);
@@ -90,9 +77,9 @@ private:
     bool reportDrawFailure();
 
     // Declared in the order they are made; the canvas's textures go before their renderer.
-    WindowPtr window_;
-    RendererPtr renderer_;
-    TexturePtr target_;
+    engine::WindowPtr window_;
+    engine::RendererPtr renderer_;
+    engine::TexturePtr target_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
     engine::Size designSize_;
     // What the last present showed, and this frame's drawing to compare with it.

@@ -9,9 +9,7 @@
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/VideoSubsystem.h"
 #include "platform/desktop/Window.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/LoadEntry.h"
+#include "engine/HostSession.h"
 
 #include <SDL.h>
 
@@ -23,10 +21,9 @@ namespace desktop {
 namespace {
 
 constexpr const char* kTitle = "Riddle Wheels";
-constexpr engine::Size kWindowSize{800, 480};
 constexpr double kFrameSec = 1.0 / 60;
 // A recorded run replays exactly only if its steps are the headless runner's 1/60 s.
-static_assert(float(kFrameSec) == 1.0f / 60);
+static_assert(float(kFrameSec) == engine::HostSession::kFixedFrameSec);
 constexpr int kStoppedWaitMs = 500;
 
 // One run of the game in a window: the host start, then frames until the window closes or
@@ -37,7 +34,7 @@ public:
         : options_(options),
           reactions_(options.assets, browser_),
           host_(options.missing, reactions_),
-          engine_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
+          session_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
           recorder_(std::move(recorder)) {}
 
     // Starts the game; false with a one-line reason in `error` when it cannot.
@@ -46,7 +43,7 @@ public:
     int run();
 
 private:
-    engine::Director& director() { return engine_.director(); }
+    engine::Director& director() { return session_.director(); }
     void pumpEvents();
     void waitWhileStopped();
     void apply(const HostInput& in);
@@ -58,39 +55,28 @@ private:
     BrowserLauncher browser_;
     DesktopHost reactions_;
     HostStandIn host_;
-    engine::Engine engine_;
+    engine::HostSession session_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputMapper> input_;
     std::unique_ptr<FramePacer> pacer_;
     HangupSignal hangup_;
-    bool inBackground_ = false;
     bool quit_ = false;
     int status_ = 0;
 };
 
 bool WindowSession::start(std::string& error) {
-    engine::loadEntry(nullptr);
-    engine::Application* app = engine::Application::getInstance();
-    if (!app) {
-        error = "the game made no application object";
-        return false;
-    }
-    app->initGLContextAttrs();
+    const std::optional<engine::GLContextAttrs> attrs = session_.prepare(error);
+    if (!attrs) return false;
     window_ = Window::open({.title = kTitle,
-                            .width = int(kWindowSize.width),
-                            .height = int(kWindowSize.height),
+                            .width = int(engine::kDesignSize.width),
+                            .height = int(engine::kDesignSize.height),
                             .icon = options_.assets / "icon.png",
-                            .designSize = kWindowSize,
-                            .contextAttrs = engine::Application::glContextAttrs()},
+                            .designSize = engine::kDesignSize,
+                            .contextAttrs = *attrs},
                            error);
     if (!window_) return false;
-    // Installed before launch, so the game keeps this view instead of making its own.
-    director().setOpenGLView(std::make_unique<engine::GLView>(kTitle, window_->size()));
-    if (!app->applicationDidFinishLaunching()) {
-        error = "the game did not finish launching";
-        return false;
-    }
+    if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
     if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
     input_ = std::make_unique<InputMapper>(view);
@@ -141,11 +127,11 @@ void WindowSession::apply(const HostInput& in) {
     using Kind = HostInput::Kind;
     switch (in.kind) {
         case Kind::Touch:
-            director().queueTouch(in.phase, 0, in.point);
+            session_.touch(in.phase, 0, in.point);
             if (recorder_) recorder_->touch(in.phase, in.point);
             break;
         case Kind::Back:
-            director().queueKeyReleased(engine::KeyCode::Back);
+            session_.keyReleased(engine::KeyCode::Back);
             if (recorder_) recorder_->backKey();
             break;
         case Kind::Background: enterBackground(); break;
@@ -170,24 +156,20 @@ void WindowSession::apply(const HostInput& in) {
 
 void WindowSession::runFrame() {
     const float dt = pacer_->beginFrame();
-    if (director().mainLoop(dt) && recorder_) recorder_->frame();
-    pacer_->endFrame(window_->present(director()));
+    const bool ran = session_.frame(dt, &window_->beginFrame());
+    if (ran && recorder_) recorder_->frame();
+    pacer_->endFrame(ran && window_->presentFrame());
     browser_.reap();
 }
 
 void WindowSession::enterBackground() {
-    if (inBackground_) return;
-    inBackground_ = true;
-    engine::Application::getInstance()->applicationDidEnterBackground();
-    if (recorder_) recorder_->background();
+    if (session_.enterBackground() && recorder_) recorder_->background();
 }
 
 void WindowSession::enterForeground() {
     // What the window showed before it was hidden may be gone.
     window_->invalidate();
-    if (!inBackground_) return;
-    inBackground_ = false;
-    engine::Application::getInstance()->applicationWillEnterForeground();
+    if (!session_.enterForeground()) return;
     if (recorder_) recorder_->foreground();
     // No time passed while stopped: the first frame back takes one interval, not the pause.
     pacer_->reset();

@@ -1,9 +1,7 @@
 #include "platform/jni/JniHost.h"
 
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/GLView.h"
 #include "engine/HostLog.h"
+#include "engine/HostSession.h"
 #include "engine/Scene.h"
 
 namespace riddle::jni {
@@ -25,61 +23,56 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
         case Stage::NotStarted:
         case Stage::ShutDown: launch(width, height, std::move(assetDir), std::move(dataDir)); break;
         case Stage::Running:
-            if (engine::GLView* view = engine_->director().openGLView()) view->setFrameSize(frameSizeOf(width, height));
+            if (engine::GLView* view = session_->director().openGLView()) view->setFrameSize(frameSizeOf(width, height));
             break;
     }
 }
 
 void JniHost::launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
-    engine::Application* app = engine::Application::getInstance();
-    if (!app) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "no application: the start hook has not run");
+    auto session = std::make_unique<engine::HostSession>(
+        engine::EngineConfig{.assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
+    std::string error;
+    if (!session->prepare(error)) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
         return;
     }
-    engine_ = std::make_unique<engine::Engine>(
-        engine::EngineConfig{.assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
-    app->initGLContextAttrs();
-    engine_->director().setOpenGLView(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)));
+    session_ = std::move(session);
     stage_ = Stage::Running;
-    if (!app->applicationDidFinishLaunching()) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "the game did not launch");
+    if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
         shutdown();
     }
 }
 
 void JniHost::frame() {
-    if (isRunning()) engine_->director().mainLoop(kFrameSec);
+    if (isRunning()) session_->frame(engine::HostSession::kFixedFrameSec, nullptr);
 }
 
 void JniHost::touch(engine::TouchPhase phase, int id, float x, float y) {
-    if (!isRunning()) return;
-    engine::Director& director = engine_->director();
-    if (const engine::GLView* view = director.openGLView()) director.queueTouch(phase, id, view->screenToDesign({x, y}));
+    if (isRunning()) session_->touchOnScreen(phase, id, {x, y});
 }
 
 void JniHost::keyReleased(int keyCode) {
-    if (isRunning()) engine_->director().queueKeyReleased(engine::KeyCode(keyCode));
+    if (isRunning()) session_->keyReleased(engine::KeyCode(keyCode));
 }
 
 void JniHost::pause() {
-    if (engine::Application* app = engine::Application::getInstance(); app && isRunning())
-        app->applicationDidEnterBackground();
+    if (isRunning()) session_->enterBackground();
 }
 
 void JniHost::resume() {
-    if (engine::Application* app = engine::Application::getInstance(); app && isRunning())
-        app->applicationWillEnterForeground();
+    if (isRunning()) session_->enterForeground();
 }
 
 void JniHost::shutdown() {
     if (!isRunning()) return;
-    engine_.reset();
+    session_.reset();
     stage_ = Stage::ShutDown;
 }
 
 std::optional<std::string> JniHost::runningScreen() const {
     if (!isRunning()) return std::nullopt;
-    const engine::Scene* scene = engine_->director().runningScene();
+    const engine::Scene* scene = session_->director().runningScene();
     if (!scene) return std::nullopt;
     return std::string(scene->screenName());
 }

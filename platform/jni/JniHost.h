@@ -9,7 +9,7 @@
 #include <string>
 
 namespace engine {
-class Engine;
+class HostSession;
 }
 
 namespace riddle::jni {
@@ -21,7 +21,6 @@ class JniHost {
 public:
     // The name of the view installed ahead of launch, as the phone's surface.
     static constexpr const char* kViewName = "RiddleSurface";
-    static constexpr float kFrameSec = 1.0f / 60;
 
     JniHost();
     ~JniHost();
@@ -50,7 +49,7 @@ private:
 
     Stage stage_ = Stage::NotStarted;
     JniJavaStaticCalls java_;
-    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::HostSession> session_;
 };
 
 // The one host of the process. It is never destroyed: at exit the VM may already be gone.
