@@ -1,5 +1,7 @@
 #include "engine/ImageDecoder.h"
 
+#include "engine/JpegTables.h"
+
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -45,7 +47,10 @@ std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> b
 }
 
 std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std::string* error) {
-    if (!sniffPictureFormat(bytes)) return fail(error, "not a PNG or JPEG picture");
+    const std::optional<PictureFormat> format = sniffPictureFormat(bytes);
+    if (!format) return fail(error, "not a PNG or JPEG picture");
+    if (*format == PictureFormat::Jpeg && !huffmanTablesFit(bytes))
+        return fail(error, "damaged picture: a Huffman table holds more than 256 codes");
     if (bytes.size() > std::size_t(INT_MAX)) return fail(error, "file too large");
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = int(bytes.size());

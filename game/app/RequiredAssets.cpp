@@ -1,5 +1,7 @@
 #include "game/app/RequiredAssets.h"
 
+#include "engine/AssetProbe.h"
+
 #include "game/content/LevelCatalogue.h"
 #include "game/screens/SplashScene.h"
 
@@ -21,6 +23,31 @@ std::vector<std::string> requiredAssets() {
     std::sort(paths.begin(), paths.end());
     paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
+}
+
+std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRoot) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const bool isDir = fs::is_directory(assetRoot, ec);
+    // A directory that is not there lacks every file, and is reported as such below.
+    const bool absent = ec == std::errc::no_such_file_or_directory;
+    if (ec && !absent) return "cannot read asset directory " + assetRoot.string() + ": " + ec.message();
+    if (!isDir && !absent) return "asset directory " + assetRoot.string() + " is not a directory";
+    for (const std::string& p : requiredAssets()) {
+        // Checked one by one, so a directory this user may not search names its first file.
+        const bool isFile = fs::is_regular_file(assetRoot / p, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return "cannot read asset " + (assetRoot / p).string() + ": " + ec.message();
+        if (!isFile) return "asset directory " + assetRoot.string() + " lacks " + p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> firstUnusableAsset(const std::filesystem::path& assetRoot) {
+    for (const std::string& path : requiredAssets())
+        if (std::string why = engine::whyAssetIsUnusable(assetRoot, path); !why.empty())
+            return (assetRoot / path).string() + ": " + why;
+    return std::nullopt;
 }
 
 }  // namespace riddle

@@ -45,21 +45,10 @@ fs::path defaultAssetDir() {
 }
 
 std::optional<std::string> assetDirProblem(const fs::path& assets) {
-    std::error_code ec;
-    const bool isDir = fs::is_directory(assets, ec);
-    // A directory that is not there lacks every file, and is reported as such below.
-    const bool absent = ec == std::errc::no_such_file_or_directory;
-    if (ec && !absent) return "cannot read asset directory " + assets.string() + ": " + ec.message();
-    if (!isDir && !absent) return "asset directory " + assets.string() + " is not a directory";
-    for (const std::string& p : riddle::requiredAssets()) {
-        // Checked one by one, so a directory this user may not search names its first file.
-        const bool isFile = fs::is_regular_file(assets / p, ec);
-        if (ec && ec != std::errc::no_such_file_or_directory)
-            return "cannot read asset " + (assets / p).string() + ": " + ec.message();
-        if (!isFile)
-            return "asset directory " + assets.string() + " lacks " + p +
-                   "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and fonts/";
-    }
+    if (const auto problem = riddle::assetRootProblem(assets))
+        return *problem + "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and fonts/";
+    // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
+    if (const auto unusable = riddle::firstUnusableAsset(assets)) return "cannot use asset " + *unusable;
     return std::nullopt;
 }
 

@@ -33,7 +33,7 @@ std::filesystem::path defaultDataDir();
 // the build tree.
 std::filesystem::path defaultAssetDir();
 // What keeps `assets` from serving as the asset root, as one line (it cannot be read, is no
-// directory, or lacks a file the game needs), or nothing when every file is there.
+// directory, lacks a file the game needs or has one that does not decode), or nothing.
 std::optional<std::string> assetDirProblem(const std::filesystem::path& assets);
 
 }  // namespace desktop

@@ -1,5 +1,7 @@
 #include "platform/jni/JniHost.h"
 
+#include "platform/jni/StartCheck.h"
+
 #include "engine/HostLog.h"
 #include "engine/HostSession.h"
 #include "engine/Scene.h"
@@ -29,6 +31,11 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
 }
 
 void JniHost::launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
+    // A game started over bad files would show buttons of no size or lose its progress.
+    if (const auto problem = startProblem(assetDir, dataDir)) {
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "the game cannot start: " + *problem);
+        return;
+    }
     auto session = std::make_unique<engine::HostSession>(
         engine::EngineConfig{.assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
     std::string error;

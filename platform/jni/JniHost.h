@@ -28,7 +28,8 @@ public:
     JniHost& operator=(const JniHost&) = delete;
 
     // Starts the game (anew after a shutdown) on a surface of `width` x `height` pixels; while
-    // it runs, a later call (a surface made anew or resized) only changes the frame size.
+    // it runs, a later call (a surface made anew or resized) only changes the frame size. Bad
+    // assets or data directory (see startProblem) leave it not started, with one log line.
     void surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
     void frame();
     // A touch in screen pixels (origin top-left), delivered on the next frame.

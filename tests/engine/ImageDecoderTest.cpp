@@ -37,6 +37,15 @@ Bytes jpegHeader(int width, int height) {
                     1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
 }
 
+// A JPEG whose one Huffman table declares `codes` codes (255 a length at most), and holds them.
+Bytes jpegHuffmanTable(int codes) {
+    const int length = 2 + 17 + codes;
+    Bytes table = bytesOf({0xFF, 0xD8, 0xFF, 0xC4, length >> 8, length & 0xFF, 0x10});
+    for (int i = 0, left = codes; i < 16; ++i, left -= std::min(left, 255)) table.push_back(std::uint8_t(std::min(left, 255)));
+    table.resize(table.size() + std::size_t(codes), 0x01);
+    return table + jpegHeader(16, 16);
+}
+
 Bytes fileBytes(const std::filesystem::path& file) {
     std::string error;
     auto bytes = engine::readFileBytes(file, 1u << 26, &error);
@@ -63,6 +72,8 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         {"jpegStartOnly", bytesOf({0xFF, 0xD8, 0xFF})},
         {"jpegOf2_5Gigabytes", jpegHeader(6403, 57345)},
         {"jpegHeaderWithoutScan", jpegHeader(16, 16)},
+        {"jpegHuffmanTableOf257Codes", jpegHuffmanTable(257)},
+        {"jpegHuffmanTableOf4080Codes", jpegHuffmanTable(4080)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +82,15 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(ImageDecoder, AHuffmanTableOverItsSizeNeverReachesTheDecoder) {
+    std::string error;
+    EXPECT_FALSE(engine::decodeImage(jpegHuffmanTable(300), &error).has_value());
+    EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+    // 256 codes fit, and the file goes on to the decoder, which finds what else is wrong.
+    EXPECT_FALSE(engine::decodeImage(jpegHuffmanTable(256), &error).has_value());
+    EXPECT_EQ(error.find("Huffman"), std::string::npos) << error;
 }
 
 TEST(ImageDecoder, TellsFormatsByTheirSignatureNotTheirName) {

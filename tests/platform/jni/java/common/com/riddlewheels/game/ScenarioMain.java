@@ -9,17 +9,18 @@ import java.util.function.Supplier;
 public final class ScenarioMain {
     static final String GAME_LOOP_THREAD = "game-loop";
 
-    private static final Map<String, Supplier<Scenario>> SCENARIOS = Map.of(
-            "load", LoadScenario::new,
-            "screen-flow", ScreenFlowScenario::new,
-            "level-advance", LevelAdvanceScenario::new,
-            "missing-method", MissingMethodScenario::new,
-            "missing-class", MissingClassScenario::new,
-            "throwing-host", ThrowingHostScenario::new,
-            "long-run", LongRunScenario::new,
-            "native-thread", NativeThreadScenario::new,
-            "lifecycle", LifecycleScenario::new,
-            "stale-native-class", StaleNativeClassScenario::new);
+    private static final Map<String, Supplier<Scenario>> SCENARIOS = Map.ofEntries(
+            Map.entry("load", LoadScenario::new),
+            Map.entry("screen-flow", ScreenFlowScenario::new),
+            Map.entry("level-advance", LevelAdvanceScenario::new),
+            Map.entry("missing-method", MissingMethodScenario::new),
+            Map.entry("missing-class", MissingClassScenario::new),
+            Map.entry("throwing-host", ThrowingHostScenario::new),
+            Map.entry("long-run", LongRunScenario::new),
+            Map.entry("native-thread", NativeThreadScenario::new),
+            Map.entry("lifecycle", LifecycleScenario::new),
+            Map.entry("bad-start", BadStartScenario::new),
+            Map.entry("stale-native-class", StaleNativeClassScenario::new));
 
     private ScenarioMain() {}
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <span>
+
+namespace engine {
+
+// False when a JPEG's Huffman table segments declare more than 256 codes in one table. The
+// stb decoder trusts those counts and writes past its tables, so such a file must never
+// reach it. Walks every marker segment, between scans too; other damage is left to the decoder.
+bool huffmanTablesFit(std::span<const unsigned char> jpeg);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+package com.riddlewheels.game;
+
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.stream.Stream;
+
+/**
+ * A surface made over assets or a data directory the game cannot use leaves it not started,
+ * with one log line saying why; the same host then starts it over good ones.
+ */
+final class BadStartScenario implements Scenario {
+    private static Path copyOfAssets(Path to) throws IOException {
+        final Path from = Path.of(GameDriver.assetDir());
+        try (Stream<Path> files = Files.walk(from)) {
+            for (Path file : (Iterable<Path>) files::iterator) {
+                final Path target = to.resolve(from.relativize(file).toString());
+                if (Files.isDirectory(file)) Files.createDirectories(target);
+                else Files.copy(file, target);
+            }
+        }
+        return to;
+    }
+
+    private static void expectNotStarted(String assetDir, String dataDir, String what) {
+        RiddleNative.surfaceReady(1280, 720, assetDir, dataDir);
+        RiddleNative.frame();
+        RiddleNative.touchBegan(0, 100, 100);
+        RiddleNative.touchEnded(0, 100, 100);
+        RiddleNative.frame();
+        Check.equal(null, RiddleNative.runningScreen(), "the screen after a start over " + what);
+        Check.equal(0, HostCalls.methods().size(), "host calls after a start over " + what);
+    }
+
+    @Override
+    public void onGameLoop(String[] args) throws Exception {
+        try (GameDriver game = new GameDriver(1280, 720)) {
+            final Path scratch = Files.createTempDirectory("riddle-jni-bad");
+            final Path plainFile = Files.writeString(scratch.resolve("plain.txt"), "x");
+            final Path damaged = copyOfAssets(scratch.resolve("damaged"));
+            final Path play = damaged.resolve("Image/play1.png");
+            Files.write(play, java.util.Arrays.copyOf(Files.readAllBytes(play), 60));
+            final String data = game.dataDir.toString();
+
+            expectNotStarted(plainFile.toString(), data, "a file as asset directory");
+            expectNotStarted(damaged.toString(), data, "a damaged picture");
+            expectNotStarted(GameDriver.assetDir(), null, "no data directory");
+            expectNotStarted(GameDriver.assetDir(), plainFile.resolve("data").toString(), "a data directory under a file");
+
+            game.start();
+            Check.equal("SplashScene", RiddleNative.runningScreen(), "the screen over good assets");
+            game.frames(5);
+        }
+    }
+}
