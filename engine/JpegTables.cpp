@@ -8,15 +8,18 @@ constexpr unsigned char kDefineHuffman = 0xC4;
 constexpr unsigned char kEndOfImage = 0xD9;
 constexpr std::size_t kMaxCodes = 256;
 
-// One define-Huffman-table segment's body: tables of a class byte, 16 counts, then the codes.
-bool segmentFits(std::span<const unsigned char> body) {
+// One define-Huffman-table segment, read as the stb decoder reads it: table after table while
+// its declared length is not used up, reading past that length (and as zeros past the file's
+// end) when a table's header does not fit in it.
+bool segmentFits(std::span<const unsigned char> fromBody, long declared) {
     std::size_t at = 0;
-    while (at < body.size()) {
-        if (body.size() - at < 17) return true;  // truncated: the decoder refuses it
+    auto byteAt = [&](std::size_t i) { return i < fromBody.size() ? fromBody[i] : 0; };
+    while (declared > 0) {
         std::size_t codes = 0;
-        for (std::size_t i = 1; i <= 16; ++i) codes += body[at + i];
+        for (std::size_t i = 1; i <= 16; ++i) codes += byteAt(at + i);
         if (codes > kMaxCodes) return false;
         at += 17 + codes;
+        declared -= long(17 + codes);
     }
     return true;
 }
@@ -42,7 +45,7 @@ bool huffmanTablesFit(std::span<const unsigned char> jpeg) {
         if (at + 3 >= jpeg.size()) return true;
         const std::size_t length = std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
         const std::size_t end = std::min(jpeg.size(), at + 2 + length);
-        if (marker == kDefineHuffman && length >= 2 && !segmentFits(jpeg.subspan(at + 4, end - (at + 4)))) return false;
+        if (marker == kDefineHuffman && !segmentFits(jpeg.subspan(at + 4), long(length) - 2)) return false;
         at = length < 2 ? at + 2 : end;
     }
     return true;

@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick
   xdg-utils desktop-file-utils appstream man-db groff-base python3
   emscripten chromium chromium-driver python3-selenium
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built (with the browser
-# build's tests), and once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# build's tests), once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+# and then the fuzz targets: every seed and regression input, and a short fuzzing run of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,3 +24,11 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRIDDLE_SANITIZE=ON >/dev
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The fuzz targets, built with clang: each seed and regression input once, then 30 s of
+# fuzzing per target, as many at a time as there are processors.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_FUZZ=ON \
+  -DRIDDLE_JNI=OFF -DRIDDLE_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target riddle_fuzz_targets
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L fuzz
+scripts/fuzz.sh 30

@@ -46,6 +46,17 @@ Bytes jpegHuffmanTable(int codes) {
     return table + jpegHeader(16, 16);
 }
 
+// A JPEG whose Huffman segment says one byte more than its one table of one code: the decoder
+// reads a second table header from the bytes after the segment, which declare 16 x 255 codes.
+Bytes jpegHuffmanTableReadPastItsSegment() {
+    Bytes segment = bytesOf({0xFF, 0xD8, 0xFF, 0xC4, 0x00, 2 + 17 + 1 + 1, 0x10, 1});
+    segment.resize(segment.size() + 15, 0);
+    segment.push_back(0x01);
+    segment.push_back(0x11);
+    segment.resize(segment.size() + 16, 0xFF);
+    return segment + jpegHeader(16, 16);
+}
+
 Bytes fileBytes(const std::filesystem::path& file) {
     std::string error;
     auto bytes = engine::readFileBytes(file, 1u << 26, &error);
@@ -74,6 +85,7 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         {"jpegHeaderWithoutScan", jpegHeader(16, 16)},
         {"jpegHuffmanTableOf257Codes", jpegHuffmanTable(257)},
         {"jpegHuffmanTableOf4080Codes", jpegHuffmanTable(4080)},
+        {"jpegHuffmanTableReadPastItsSegment", jpegHuffmanTableReadPastItsSegment()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +99,8 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
 TEST(ImageDecoder, AHuffmanTableOverItsSizeNeverReachesTheDecoder) {
     std::string error;
     EXPECT_FALSE(engine::decodeImage(jpegHuffmanTable(300), &error).has_value());
+    EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
+    EXPECT_FALSE(engine::decodeImage(jpegHuffmanTableReadPastItsSegment(), &error).has_value());
     EXPECT_NE(error.find("Huffman"), std::string::npos) << error;
     // 256 codes fit, and the file goes on to the decoder, which finds what else is wrong.
     EXPECT_FALSE(engine::decodeImage(jpegHuffmanTable(256), &error).has_value());

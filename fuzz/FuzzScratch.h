@@ -1,0 +1,21 @@
+#pragma once
+
+// A private scratch directory for one fuzz process, made on first use and kept for its life.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace fuzz {
+
+inline const std::filesystem::path& scratchDir() {
+    static const std::filesystem::path dir = [] {
+        std::string name = (std::filesystem::temp_directory_path() / "riddle-fuzz-XXXXXX").string();
+        if (!::mkdtemp(name.data())) std::abort();
+        return std::filesystem::path(name);
+    }();
+    return dir;
+}
+
+}  // namespace fuzz
