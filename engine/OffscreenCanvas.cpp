@@ -9,11 +9,19 @@
 #include <iostream>
 
 namespace engine {
+namespace {
+
+// The format of a window on a usual 24-bit display, so the headless drawing takes the same
+// paths through SDL as a window does, its fast blits and fills among them.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_XRGB8888;
+
+}  // namespace
 
 OffscreenCanvas::OffscreenCanvas(Size designSize)
-    : surface_(makeRgbaSurface(int(std::lround(designSize.width)), int(std::lround(designSize.height))).release()),
+    : surface_(makeSurface(int(std::lround(designSize.width)), int(std::lround(designSize.height)), kTargetFormat)
+                   .release()),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      canvas_(std::make_unique<SdlCanvas>(renderer_, designSize)) {
+      canvas_(std::make_unique<SdlCanvas>(renderer_, designSize, kTargetFormat)) {
     if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
 }
 
@@ -31,10 +39,9 @@ RgbaPixels OffscreenCanvas::readPixels() const {
     if (renderer_) SDL_RenderFlush(renderer_);
     RgbaPixels out = RgbaPixels::transparent(surface_->w, surface_->h);
     if (out.bytes.empty()) return out;
-    const std::size_t rowBytes = std::size_t(surface_->w) * 4;
-    for (int y = 0; y < surface_->h; ++y)
-        std::memcpy(out.at(0, y), static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch,
-                    rowBytes);
+    if (SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels, surface_->pitch,
+                          SDL_PIXELFORMAT_RGBA32, out.bytes.data(), out.width * 4) != 0)
+        out.bytes.clear();
     return out;
 }
 
@@ -45,8 +52,11 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* er
 Color3 OffscreenCanvas::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0};
     if (renderer_) SDL_RenderFlush(renderer_);
-    const auto* p = static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch + x * 4, 4);
+    Color3 c;
+    SDL_GetRGB(value, surface_->format, &c.r, &c.g, &c.b);
+    return c;
 }
 
 }  // namespace engine

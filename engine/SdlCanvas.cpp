@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,9 +24,17 @@ struct Corner {
 constexpr Corner kCorners[4] = {{0, 1, {0, 0}}, {1, 1, {1, 0}}, {1, 0, {1, 1}}, {0, 0, {0, 1}}};
 constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Targets whose red comes first in memory order get pictures in that order; every other
+// target, the usual XRGB and ARGB ones among them, gets blue first.
+bool isRedFirst(Uint32 format) { return format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888; }
+
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Size designSize) : renderer_(renderer), designSize_(designSize) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targetFormat)
+    : renderer_(renderer),
+      designSize_(designSize),
+      opaqueFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888),
+      alphaFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888) {}
 
 SdlCanvas::~SdlCanvas() {
     for (auto& [key, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
@@ -70,9 +79,14 @@ SDL_Texture* SdlCanvas::textureFor(const std::shared_ptr<const Image>& image) {
         textures_.erase(it);
     }
     pruneExpired();
-    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image->width(),
-                                         image->height()));
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, image->bytes().data(), image->width() * 4) != 0) {
+    const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
+    const int pitch = image->width() * 4;
+    std::vector<Uint8> converted(image->bytes().size());
+    TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
+    if (!texture ||
+        SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->bytes().data(), pitch, format,
+                          converted.data(), pitch) != 0 ||
+        SDL_UpdateTexture(texture.get(), nullptr, converted.data(), pitch) != 0) {
         reportFailure("upload a picture");
         return nullptr;
     }

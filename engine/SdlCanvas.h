@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -14,8 +15,10 @@ namespace engine {
 // reference for headless screenshots.
 class SdlCanvas final : public Canvas {
 public:
-    // Draws with `renderer` (not owned, outlives the canvas) into a target `designSize` big.
-    SdlCanvas(SDL_Renderer* renderer, Size designSize);
+    // Draws with `renderer` (not owned, outlives the canvas) into a target `designSize` big
+    // whose pixels are in `targetFormat` (an SDL_PixelFormatEnum). Pictures are uploaded in
+    // the target's channel order, opaque ones without alpha, so drawing needs no channel swap.
+    SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targetFormat);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -42,6 +45,8 @@ private:
     };
     SDL_Renderer* renderer_;
     Size designSize_;
+    std::uint32_t opaqueFormat_;
+    std::uint32_t alphaFormat_;
     std::unordered_map<const Image*, Uploaded> textures_;
     bool reportedFailure_ = false;
 };

@@ -19,9 +19,9 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
-// A fully transparent RGBA32 surface of `width` x `height`; null (and SDL's error set) on failure.
-inline SurfacePtr makeRgbaSurface(int width, int height) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+// A surface of `width` x `height` in `format`, all zero; null (and SDL's error set) on failure.
+inline SurfacePtr makeSurface(int width, int height, Uint32 format) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
 }
 
 }  // namespace engine

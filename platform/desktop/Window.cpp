@@ -57,6 +57,16 @@ bool drawsWithSoftwareGl(const SDL_RendererInfo& info) {
     return false;
 }
 
+// The window's pixel format where it is one of the 32-bit ones pictures are uploaded in, else
+// the usual XRGB.
+Uint32 drawingFormat(SDL_Window* window) {
+    const Uint32 format = SDL_GetWindowPixelFormat(window);
+    for (Uint32 known : {SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XBGR8888,
+                         SDL_PIXELFORMAT_ABGR8888})
+        if (format == known) return format;
+    return SDL_PIXELFORMAT_XRGB8888;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
@@ -113,11 +123,13 @@ bool Window::makeRenderer(engine::Size designSize, std::string& error) {
 
 bool Window::makeTarget(engine::Size designSize) {
     canvas_.reset();
-    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // The target takes the window's own format, so copying it onto the window swaps nothing.
+    const Uint32 format = drawingFormat(window_.get());
+    target_.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET,
                                     int(std::lround(designSize.width)), int(std::lround(designSize.height))));
     if (!target_) return false;
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-    canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize);
+    canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize, format);
     designSize_ = designSize;
     frame_ = engine::DrawList(designSize);
     presented_ = engine::DrawList(designSize);
