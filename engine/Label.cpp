@@ -104,6 +104,15 @@ std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size b
     return std::make_shared<const Image>(std::move(target));
 }
 
+// `picture` with its colours multiplied by `color`, as a renderer's tint would multiply them.
+std::shared_ptr<const Image> tinted(const Image& picture, Color3 color) {
+    RgbaPixels pixels = picture.pixels();
+    const int factor[3] = {color.r, color.g, color.b};
+    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c) pixels.bytes[i + c] = std::uint8_t(pixels.bytes[i + c] * factor[c] / 255);
+    return std::make_shared<const Image>(std::move(pixels));
+}
+
 }  // namespace
 
 Label::Label() = default;
@@ -167,16 +176,19 @@ void Label::relayout() {
 }
 
 std::shared_ptr<const Image> Label::renderedText() const {
-    if (built_) return rendered_;
+    if (built_ && builtColor_ == color()) return rendered_;
     built_ = true;
+    builtColor_ = color();
     if (bitmapFont_) rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
     else if (ttFont_) rendered_ = placeText(ttFont_->render(text_), contentSize(), hAlign_, vAlign_);
+    if (rendered_ && builtColor_ != kWhite) rendered_ = tinted(*rendered_, builtColor_);
     return rendered_;
 }
 
 void Label::draw(Canvas& canvas, const Transform& world, float opacity) const {
+    // The colour is in the picture already: a tint would cost a software renderer its fast path.
     if (const std::shared_ptr<const Image> picture = renderedText())
-        canvas.drawImage(picture, world, contentSize(), color(), opacity);
+        canvas.drawImage(picture, world, contentSize(), kWhite, opacity);
 }
 
 void Label::describe(nlohmann::json& out) const {

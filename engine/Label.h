@@ -12,8 +12,9 @@ namespace engine {
 class Image;
 class TrueTypeFont;
 
-// Text in a bitmap font or a TrueType font. Its laid-out text is kept as one picture,
-// rebuilt only when the text, font or dimensions change, so a frame draws it as one quad.
+// Text in a bitmap font or a TrueType font. Its laid-out text is kept as one picture in the
+// label's colour, rebuilt only when the text, font, dimensions or colour change, so a frame
+// draws it as one untinted quad.
 class Label : public Node {
 public:
     // A label in the BMFont file `fontPath`; `maxLineWidth` 0 means no wrapping.
@@ -53,6 +54,7 @@ private:
     Size dimensions_;
     TextLayout layout_;
     mutable std::shared_ptr<const Image> rendered_;  // built on first draw after a change
+    mutable Color3 builtColor_;  // the colour baked into `rendered_`
     mutable bool built_ = false;  // so a picture that cannot be made is not tried again every frame
 };
 

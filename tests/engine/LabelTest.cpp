@@ -1,7 +1,9 @@
 #include "engine/Label.h"
 
+#include "engine/Canvas.h"
 #include "engine/OffscreenCanvas.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/TrueTypeFont.h"
 #include "tests/support/FixtureAssets.h"
 #include "tests/support/Pictures.h"
@@ -11,6 +13,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,6 +97,39 @@ TEST(Label, DrawsItsGlyphsTintedByItsColour) {
         SCOPED_TRACE(testing::Message() << "pixel (" << p.x << ", " << p.y << ")");
         EXPECT_EQ(off.pixel(p.x, p.y), p.expected);
     }
+}
+
+// Remembers the picture and tint of each draw.
+struct DrawnPictures final : engine::Canvas {
+    std::vector<std::pair<std::shared_ptr<const engine::Image>, engine::Color3>> drawn;
+    void clear(engine::Color3) override {}
+    void drawImage(const std::shared_ptr<const engine::Image>& image, const engine::Transform&, Size,
+                   engine::Color3 tint, float) override {
+        drawn.emplace_back(image, tint);
+    }
+    void fadeToBlack(float) override {}
+    Size designSize() const override { return {60, 40}; }
+};
+
+TEST(Label, KeepsItsColourInItsPictureInsteadOfTintingEachDraw) {
+    FixtureAssets fixture;
+    engine::Engine engine(configFor(fixture));
+    const auto label = Label::createWithBMFont(kFont, "a");
+    // A lit pixel of the glyph: 10 x 16 from the left edge, 2 below the line top.
+    auto glyphColour = [](const engine::Image& picture) { return testsupport::colorAt(picture.pixels(), 5, 10); };
+    DrawnPictures canvas;
+    label->draw(canvas, {}, 1);
+    label->setColor({255, 0, 0});
+    label->draw(canvas, {}, 1);
+    label->draw(canvas, {}, 1);
+    label->setColor({0, 128, 255});
+    label->draw(canvas, {}, 1);
+    ASSERT_EQ(canvas.drawn.size(), 4u);
+    for (const auto& [picture, tint] : canvas.drawn) EXPECT_EQ(tint, engine::kWhite);
+    EXPECT_EQ(glyphColour(*canvas.drawn[0].first), engine::kWhite);
+    EXPECT_EQ(glyphColour(*canvas.drawn[1].first), (engine::Color3{255, 0, 0}));
+    EXPECT_EQ(canvas.drawn[2].first, canvas.drawn[1].first) << "an unchanged colour made its picture again";
+    EXPECT_EQ(glyphColour(*canvas.drawn[3].first), (engine::Color3{0, 128, 255}));
 }
 
 TEST(Label, DrawsTheNewTextAfterSetString) {
