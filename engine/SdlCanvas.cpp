@@ -36,9 +36,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targ
       opaqueFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888),
       alphaFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888) {}
 
-SdlCanvas::~SdlCanvas() {
-    for (auto& [key, uploaded] : textures_) SDL_DestroyTexture(uploaded.texture);
-}
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
@@ -50,16 +50,17 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
                        float opacity) {
     const Uint8 alpha = toByte(opacity);
     if (!renderer_ || !image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
-    SDL_Texture* texture = textureFor(image);
-    if (!texture) return;
-    // Blending an opaque picture drawn at full opacity changes nothing but costs the software
-    // renderer a read of every pixel below it: full-screen backdrops are copied instead.
-    SDL_SetTextureBlendMode(texture, image->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Uploaded* up = uploadFor(image);
+    if (!up) return;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
         vertices[i] = {{p.x, designSize_.height - p.y}, {tint.r, tint.g, tint.b, alpha}, kCorners[i].tex};
     }
+    SDL_Texture* texture = textureFor(*up, *image, world, vertices);
+    // Blending an opaque picture drawn at full opacity changes nothing but costs the software
+    // renderer a read of every pixel below it: full-screen backdrops are copied instead.
+    SDL_SetTextureBlendMode(texture, image->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6) != 0) reportFailure("draw a picture");
 }
 
@@ -71,18 +72,17 @@ void SdlCanvas::fadeToBlack(float alpha) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
-SDL_Texture* SdlCanvas::textureFor(const std::shared_ptr<const Image>& image) {
+SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {
     if (const auto it = textures_.find(image.get()); it != textures_.end()) {
         // A freed picture's address may come back for another one, hence the weak check.
-        if (it->second.image.lock() == image && it->second.version == image->version()) return it->second.texture;
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.image.lock() == image && it->second.version == image->version()) return &it->second;
         textures_.erase(it);
     }
     pruneExpired();
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
     const int pitch = image->width() * 4;
     std::vector<Uint8> converted(image->bytes().size());
-    TexturePtr texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
+    OwnedTexture texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
     if (!texture ||
         SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->bytes().data(), pitch, format,
                           converted.data(), pitch) != 0 ||
@@ -91,20 +91,56 @@ SDL_Texture* SdlCanvas::textureFor(const std::shared_ptr<const Image>& image) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_Texture* raw = texture.get();
-    textures_.emplace(image.get(), Uploaded{image, image->version(), texture.release()});
-    return raw;
+    Uploaded& up = textures_[image.get()];
+    up.image = image;
+    up.version = image->version();
+    up.texture = std::move(texture);
+    return &up;
+}
+
+SDL_Texture* SdlCanvas::textureFor(Uploaded& up, const Image& image, const Transform& world,
+                                   const SDL_Vertex (&corners)[4]) {
+    // A picture kept at one scale (cells of the level select, a riddle drawn small) is drawn
+    // from a copy of its on-screen size: SDL's software renderer would otherwise stretch it,
+    // into a temporary surface, on every draw.
+    if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return up.texture.get();
+    // The software renderer copies an upright quad over the rectangle from its first corner
+    // to its third, its sides cut to whole pixels.
+    const Pixels onScreen{int(corners[2].position.x - corners[0].position.x),
+                          int(corners[2].position.y - corners[0].position.y)};
+    if (onScreen.width <= 0 || onScreen.height <= 0 || onScreen == Pixels{image.width(), image.height()})
+        return up.texture.get();
+    return textureAt(up, image, onScreen);
+}
+
+SDL_Texture* SdlCanvas::textureAt(Uploaded& up, const Image& image, Pixels onScreen) {
+    if (up.scaled && up.scaledSize == onScreen) return up.scaled.get();
+    // A scale in motion (a pop, a zoom) would make a copy every frame for a single draw.
+    const bool held = up.lastScaledSize == onScreen;
+    up.lastScaledSize = onScreen;
+    if (!held) return up.texture.get();
+    up.scaled = makeScaled(up.texture.get(), image, onScreen);
+    up.scaledSize = onScreen;
+    return up.scaled ? up.scaled.get() : up.texture.get();
+}
+
+SdlCanvas::OwnedTexture SdlCanvas::makeScaled(SDL_Texture* source, const Image& image, Pixels size) {
+    OwnedTexture scaled(SDL_CreateTexture(renderer_, image.isOpaque() ? opaqueFormat_ : alphaFormat_,
+                                          SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!scaled) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    // Copied as it is, alpha included, with the filter a scaled draw would use.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool drawn = SDL_SetRenderTarget(renderer_, scaled.get()) == 0 &&
+                       SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!drawn) return nullptr;
+    SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
+    return scaled;
 }
 
 void SdlCanvas::pruneExpired() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (!it->second.image.expired()) {
-            ++it;
-            continue;
-        }
-        SDL_DestroyTexture(it->second.texture);
-        it = textures_.erase(it);
-    }
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
 }
 
 void SdlCanvas::reportFailure(const char* what) {

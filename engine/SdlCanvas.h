@@ -8,6 +8,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -32,17 +33,38 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    SDL_Texture* textureFor(const std::shared_ptr<const Image>& image);
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        friend bool operator==(Pixels, Pixels) = default;
+    };
+    struct Uploaded {
+        std::weak_ptr<const Image> image;
+        unsigned version;
+        OwnedTexture texture;
+        // The picture at the size on screen it keeps being drawn at, and that size.
+        OwnedTexture scaled;
+        Pixels scaledSize;
+        // The scaled size of the last draw, to tell a fixed scale from a scale in motion.
+        Pixels lastScaledSize;
+    };
+
+    Uploaded* uploadFor(const std::shared_ptr<const Image>& image);
+    // The texture to draw `up` with over `corners`, which `world` placed.
+    SDL_Texture* textureFor(Uploaded& up, const Image& image, const Transform& world, const SDL_Vertex (&corners)[4]);
+    // The texture that draws `up` at `onScreen` pixels unscaled once that size held for two
+    // draws running; the picture's own texture until then.
+    SDL_Texture* textureAt(Uploaded& up, const Image& image, Pixels onScreen);
+    OwnedTexture makeScaled(SDL_Texture* source, const Image& image, Pixels size);
     // Frees the textures of pictures nobody holds any more.
     void pruneExpired();
     // Writes SDL's reason for a failed upload or draw, once per canvas.
     void reportFailure(const char* what);
 
-    struct Uploaded {
-        std::weak_ptr<const Image> image;
-        unsigned version;
-        SDL_Texture* texture;
-    };
     SDL_Renderer* renderer_;
     Size designSize_;
     std::uint32_t opaqueFormat_;
