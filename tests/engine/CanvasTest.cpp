@@ -84,6 +84,35 @@ TEST(Canvas, StretchesThePictureOverTheTransformedBox) {
                       });
 }
 
+TEST(Canvas, PictureHeldAtOneScaleDrawsTheSamePixelsFromItsScaledCopy) {
+    // A see-through picture with a soft edge, so a shifted or resampled copy would show.
+    engine::RgbaPixels pixels = testsupport::filledPixels(40, 24, kRed, 160);
+    testsupport::fillRect(pixels, 0, 0, 40, 9, kBlue, 255);
+    testsupport::fillRect(pixels, 17, 0, 3, 24, {0, 255, 0}, 90);
+    const auto picture = std::make_shared<const engine::Image>(std::move(pixels));
+    const struct {
+        const char* name;
+        Transform world;
+    } kCases[] = {
+        {"halfSize", {0.5f, 0, 0, 0.5f, 10, 10}},
+        {"quarterAtFractionalSpot", {0.25f, 0, 0, 0.25f, 30.6f, 41.3f}},
+        {"enlarged", {1.5f, 0, 0, 1.5f, 3.2f, 7.7f}},
+        {"unevenAxes", {0.75f, 0, 0, 1.25f, 12.4f, 3.9f}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        OffscreenCanvas off({100, 80});
+        auto draw = [&] {
+            off.canvas().clear({30, 60, 90});
+            off.canvas().drawImage(picture, c.world, {40, 24}, engine::kWhite, 1);
+            return off.readPixels();
+        };
+        const engine::RgbaPixels stretched = draw();  // the first draw stretches the picture itself
+        draw();                                        // the second makes the copy
+        EXPECT_TRUE(draw().bytes == stretched.bytes) << "the scaled copy draws other pixels than stretching does";
+    }
+}
+
 TEST(Canvas, TintsAndFadesThePicture) {
     struct Case {
         const char* name;
