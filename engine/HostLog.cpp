@@ -1,11 +1,20 @@
 #include "engine/HostLog.h"
 
 #include <cstdio>
+#include <string>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
 
 namespace engine {
 namespace {
-StderrLogSink gStderr;
-LogSink* gSink = &gStderr;
+#ifdef __ANDROID__
+LogcatLogSink gDefault;
+#else
+StderrLogSink gDefault;
+#endif
+LogSink* gSink = &gDefault;
 
 char priorityLetter(LogPriority p) {
     switch (p) {
@@ -35,9 +44,28 @@ void StderrLogSink::write(LogPriority priority, std::string_view tag, std::strin
                  text.data());
 }
 
+#ifdef __ANDROID__
+void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    int level = ANDROID_LOG_DEBUG;
+    switch (priority) {
+        case LogPriority::Verbose: level = ANDROID_LOG_VERBOSE; break;
+        case LogPriority::Debug: level = ANDROID_LOG_DEBUG; break;
+        case LogPriority::Info: level = ANDROID_LOG_INFO; break;
+        case LogPriority::Warn: level = ANDROID_LOG_WARN; break;
+        case LogPriority::Error: level = ANDROID_LOG_ERROR; break;
+    }
+    __android_log_write(level, std::string(tag).c_str(), std::string(text).c_str());
+}
+#else
+// Off Android there is no logcat; the line goes to standard error as the default does.
+void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    StderrLogSink().write(priority, tag, text);
+}
+#endif
+
 LogSink* setHostLogSink(LogSink* sink) {
-    LogSink* old = gSink == &gStderr ? nullptr : gSink;
-    gSink = sink ? sink : &gStderr;
+    LogSink* old = gSink == &gDefault ? nullptr : gSink;
+    gSink = sink ? sink : &gDefault;
     return old;
 }
 

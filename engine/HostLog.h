@@ -21,8 +21,15 @@ public:
     void write(LogPriority priority, std::string_view tag, std::string_view text) override;
 };
 
+// Writes each line to Android's log (logcat) with its priority and tag.
+class LogcatLogSink final : public LogSink {
+public:
+    void write(LogPriority priority, std::string_view tag, std::string_view text) override;
+};
+
 // The log is the host's, process-wide: it exists before any engine does. Installs `sink`
-// (not owned; null restores standard error) and returns the one it replaces.
+// (not owned; null restores the default: logcat on Android, standard error elsewhere) and
+// returns the one it replaces.
 LogSink* setHostLogSink(LogSink* sink);
 // Writes one line with priority and tag to the host's log.
 void hostLog(LogPriority priority, std::string_view tag, std::string_view text);

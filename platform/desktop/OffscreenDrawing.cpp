@@ -5,6 +5,8 @@
 #include "engine/gles2/Gles2Canvas.h"
 #include "engine/gles2/OffscreenTarget.h"
 
+#include <GLES2/gl2.h>
+
 #include <cmath>
 
 namespace desktop {
@@ -33,6 +35,9 @@ public:
         return canvas_;
     }
     engine::RgbaPixels readPixels() override { return target_->readPixels(); }
+    // With no window there is no swap to end the frame, and a driver holds every frame's
+    // commands (and the buffers they read) until something flushes them.
+    void present() override { glFlush(); }
 
 private:
     std::unique_ptr<engine::gles2::EglHeadlessContext> context_;

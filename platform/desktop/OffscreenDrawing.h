@@ -20,9 +20,14 @@ public:
     virtual engine::Canvas& canvas() = 0;
     // What has been drawn, rows top to bottom.
     virtual engine::RgbaPixels readPixels() = 0;
+    // Ends a frame as a window's present would: a GPU renderer sends its work off.
+    virtual void present() {}
 
     // Draws what the director shows now, as a window would.
-    void drawFrame(const engine::Director& director) { director.drawScene(canvas()); }
+    void drawFrame(const engine::Director& director) {
+        director.drawScene(canvas());
+        present();
+    }
     // Draws what the director shows now into a PNG file; false with a reason in `error`.
     bool screenshot(const engine::Director& director, const std::string& file, std::string& error) {
         drawFrame(director);

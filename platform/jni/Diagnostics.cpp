@@ -3,12 +3,14 @@
 #include "game/bridge/HostBridge.h"
 #include "engine/Engine.h"
 #include "platform/jni/GuardedCall.h"
+#include "platform/jni/JniHost.h"
 #include "platform/jni/JniCounters.h"
 #include "platform/jni/JniString.h"
 #include "platform/jni/LocalRef.h"
 #include "platform/jni/NativeMethod.h"
 #include "platform/jni/PendingException.h"
 
+#include <atomic>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -40,6 +42,18 @@ jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, j
     return found;
 }
 
+// Once set, frames take their times from `seconds` as the test sets it, not the steady clock.
+void setTestClock(JNIEnv*, jclass, jdouble seconds) {
+    static std::atomic<double> now{0};
+    static bool installed = false;
+    now = seconds;
+    if (installed) return;
+    installed = true;
+    jniHost().setClockSource([] { return now.load(); });
+}
+
+jint liveTextures(JNIEnv*, jclass) { return jint(jniHost().textureCount()); }
+
 }  // namespace
 
 void registerDiagnostics(JNIEnv* env) {
@@ -54,6 +68,8 @@ void registerDiagnostics(JNIEnv* env) {
         nativeMethod("detachCount", "()I", detachCount),
         nativeMethod("liveLocalRefs", "()I", liveLocalRefs),
         nativeMethod("runOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)I", runOnNativeThread),
+        nativeMethod("setTestClock", "(D)V", setTestClock),
+        nativeMethod("liveTextures", "()I", liveTextures),
     };
     env->RegisterNatives(type.get(), methods, jint(std::size(methods)));
     clearPendingException(env, "registering the natives of RiddleDiagnostics");

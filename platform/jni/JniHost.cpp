@@ -5,6 +5,7 @@
 #include "engine/HostLog.h"
 #include "engine/HostSession.h"
 #include "engine/Scene.h"
+#include "engine/gles2/Gles2Canvas.h"
 
 namespace riddle::jni {
 namespace {
@@ -20,6 +21,8 @@ JniHost& jniHost() {
 }
 
 void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
+    surfaceWidth_ = width;
+    surfaceHeight_ = height;
     switch (stage_) {
         // A phone may keep the process and bring a new activity up in it: the game starts anew.
         case Stage::NotStarted:
@@ -44,6 +47,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         return;
     }
     session_ = std::move(session);
+    clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
         engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
@@ -51,9 +55,25 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     }
 }
 
-void JniHost::frame() {
-    if (isRunning()) session_->frame(engine::HostSession::kFixedFrameSec, nullptr);
+void JniHost::surfaceCreated() {
+    hasContext_ = true;
+    if (canvas_) canvas_->contextLost();
 }
+
+void JniHost::frame() {
+    if (isRunning()) session_->frame(clock_.step(), canvas());
+}
+
+// Made once the game has chosen its design size, and again should it change.
+engine::Canvas* JniHost::canvas() {
+    if (!hasContext_) return nullptr;
+    const engine::Size design = session_->designSize();
+    if (!canvas_ || canvas_->designSize() != design) canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(design);
+    canvas_->setViewport(surfaceWidth_, surfaceHeight_);
+    return canvas_.get();
+}
+
+std::size_t JniHost::textureCount() const { return canvas_ ? canvas_->textureCount() : 0; }
 
 void JniHost::touch(engine::TouchPhase phase, int id, float x, float y) {
     if (isRunning()) session_->touchOnScreen(phase, id, {x, y});
@@ -67,12 +87,14 @@ void JniHost::pause() {
     if (isRunning()) session_->enterBackground();
 }
 
+// No time passes in the background: the first frame back is a first frame.
 void JniHost::resume() {
-    if (isRunning()) session_->enterForeground();
+    if (isRunning() && session_->enterForeground()) clock_.restart();
 }
 
 void JniHost::shutdown() {
     if (!isRunning()) return;
+    canvas_.reset();
     session_.reset();
     stage_ = Stage::ShutDown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FrameClock.h"
 #include "engine/Touch.h"
 #include "platform/jni/JniJavaStaticCalls.h"
 
@@ -9,13 +10,18 @@
 #include <string>
 
 namespace engine {
+class Canvas;
 class HostSession;
+namespace gles2 {
+class Gles2Canvas;
 }
+}  // namespace engine
 
 namespace riddle::jni {
 
 // The engine a Java host drives, and where it stands in its life. Every call comes from the
-// game-loop thread, one at a time. Before surfaceReady, and after shutdown until the next
+// game-loop thread, one at a time, with the surface's GL context current on it (on a phone,
+// GLSurfaceView's render thread). Before surfaceReady, and after shutdown until the next
 // surfaceReady, calls do nothing.
 class JniHost {
 public:
@@ -31,6 +37,11 @@ public:
     // it runs, a later call (a surface made anew or resized) only changes the frame size. Bad
     // assets or data directory (see startProblem) leave it not started, with one log line.
     void surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
+    // The GL context current on this thread is new (the old one is gone with everything made
+    // in it): drawing makes its GL objects again. Frames draw only once this has been said.
+    void surfaceCreated();
+    // Runs a frame of the real time since the previous one, then draws it into the framebuffer
+    // bound in the current GL context, the design area over the whole surface.
     void frame();
     // A touch in screen pixels (origin top-left), delivered on the next frame.
     void touch(engine::TouchPhase phase, int id, float x, float y);
@@ -40,6 +51,10 @@ public:
     void shutdown();
 
     bool isRunning() const { return stage_ == Stage::Running; }
+    // Where frame times come from: the steady clock unless a test sets another.
+    void setClockSource(engine::FrameClock::Source now) { clock_ = engine::FrameClock(std::move(now)); }
+    // GL textures the renderer holds for pictures.
+    std::size_t textureCount() const;
     // The screen the running scene shows; none while the game does not run.
     std::optional<std::string> runningScreen() const;
 
@@ -47,10 +62,18 @@ private:
     enum class Stage { NotStarted, Running, ShutDown };
 
     void launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
+    // The canvas over the current GL context, or null before surfaceCreated().
+    engine::Canvas* canvas();
 
     Stage stage_ = Stage::NotStarted;
     JniJavaStaticCalls java_;
     std::unique_ptr<engine::HostSession> session_;
+    // Goes before the session, since its textures hold the session's pictures.
+    std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
+    engine::FrameClock clock_;
+    int surfaceWidth_ = 0;
+    int surfaceHeight_ = 0;
+    bool hasContext_ = false;  // surfaceCreated() has said a GL context is current
 };
 
 // The one host of the process. It is never destroyed: at exit the VM may already be gone.

@@ -18,6 +18,10 @@ void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir
     });
 }
 
+void surfaceCreated(JNIEnv*, jclass) {
+    guardedCall("surfaceCreated", [] { jniHost().surfaceCreated(); });
+}
+
 void frame(JNIEnv*, jclass) {
     guardedCall("frame", [] { jniHost().frame(); });
 }
@@ -64,6 +68,7 @@ jstring runningScreen(JNIEnv* env, jclass) {
 bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     const JNINativeMethod methods[] = {
         nativeMethod("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
+        nativeMethod("surfaceCreated", "()V", surfaceCreated),
         nativeMethod("frame", "()V", frame),
         nativeMethod("touchBegan", "(IFF)V", touchBegan),
         nativeMethod("touchMoved", "(IFF)V", touchMoved),

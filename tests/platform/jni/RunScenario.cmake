@@ -14,6 +14,22 @@ if(NOT rc EQUAL 0)
 endif()
 message(STATUS "assets: ${asset_root}")
 
+# The software frames a drawing scenario compares with, from the riddle program's headless
+# runner over the same assets.
+set(references ${WORK_DIR}/references)
+if(REFERENCE_SCRIPT)
+  file(REMOVE_RECURSE ${references} ${WORK_DIR}/reference-data)
+  file(MAKE_DIRECTORY ${references})
+  set(REFERENCES ${references})
+  configure_file(${REFERENCE_SCRIPT} ${WORK_DIR}/reference.script @ONLY)
+  execute_process(COMMAND ${RIDDLE} --headless --assets ${asset_root} --data-dir ${WORK_DIR}/reference-data
+                          --script ${WORK_DIR}/reference.script
+    OUTPUT_QUIET RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot make the reference frames")
+  endif()
+endif()
+
 set(launch)
 if(PRELOAD)
   # The VM is not built with the sanitizer: its runtime must come first, the VM's own
@@ -24,7 +40,7 @@ endif()
 string(REPLACE "|" ";" scenario_args "${ARGS}")
 string(REPLACE "|" ";" EXPECT "${EXPECT}")
 execute_process(
-  COMMAND ${launch} ${JAVA} -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root}
+  COMMAND ${launch} ${JAVA} -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root} -Driddle.references=${references}
           -cp ${LAUNCHER_CLASSES} harness.Launcher ${GAME_CLASSPATH} ${SCENARIO} ${scenario_args}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 600)
 message("--- stdout\n${out}--- stderr\n${err}---")

@@ -18,11 +18,23 @@ public final class RiddleNative {
 
     /**
      * Starts the game on a surface of width x height pixels, reading its art from assetDir
-     * and keeping progress in dataDir. Called again once it runs, it only takes the new size.
+     * and keeping progress in dataDir (GLSurfaceView.Renderer.onSurfaceChanged). Called again
+     * once it runs, it only takes the new size: the design area is stretched over it.
      */
     public static native void surfaceReady(int width, int height, String assetDir, String dataDir);
 
-    /** Runs one frame of 1/60 s. */
+    /**
+     * The GL context current on this thread is new (GLSurfaceView.Renderer.onSurfaceCreated):
+     * everything the library made in the old one is gone, and it makes it again before the
+     * next draw. Frames draw only once this has been called.
+     */
+    public static native void surfaceCreated();
+
+    /**
+     * Runs one frame of the real time since the previous one (capped at 1/30 s), then draws it
+     * into the framebuffer of the GL context current on this thread
+     * (GLSurfaceView.Renderer.onDrawFrame).
+     */
     public static native void frame();
 
     /** Touches in surface pixels, origin top-left; they take effect on the next frame. */

@@ -23,6 +23,10 @@ final class GameDriver implements AutoCloseable {
     private int width;
     private int height;
     final Path dataDir;
+    // The test's clock: each frame starts one period after the previous one.
+    private double clockSec = 1000;
+    private double framePeriodSec = 1.0 / 60;
+    private boolean swapsBuffers = false;
 
     GameDriver(int width, int height) throws IOException {
         this.width = width;
@@ -37,7 +41,26 @@ final class GameDriver implements AutoCloseable {
     }
 
     void start() {
+        RiddleDiagnostics.setTestClock(clockSec);
         RiddleNative.surfaceReady(width, height, assetDir(), dataDir.toString());
+    }
+
+    /** Frames from now on start `hz` times a second, as on a phone drawing at that rate. */
+    void setFrameRate(double hz) {
+        framePeriodSec = 1.0 / hz;
+    }
+
+    /** Each frame from now on ends with a swap of the test's GL surface, as on a phone. */
+    void swapAfterEachFrame() {
+        swapsBuffers = true;
+    }
+
+    /** One frame, a frame period after the previous one. */
+    void frame() {
+        clockSec += framePeriodSec;
+        RiddleDiagnostics.setTestClock(clockSec);
+        RiddleNative.frame();
+        if (swapsBuffers) TestGl.swapBuffers();
     }
 
     /** The surface made anew at another size, as after a rotation. */
@@ -56,25 +79,25 @@ final class GameDriver implements AutoCloseable {
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; i++) RiddleNative.frame();
+        for (int i = 0; i < n; i++) frame();
     }
 
     /** A finger down and up at a design point, then the frame that delivers both. */
     void tap(float designX, float designY) {
         RiddleNative.touchBegan(0, screenX(designX), screenY(designY));
         RiddleNative.touchEnded(0, screenX(designX), screenY(designY));
-        RiddleNative.frame();
+        frame();
     }
 
     void backKey() {
         RiddleNative.keyReleased(RiddleNative.KEY_BACK);
-        RiddleNative.frame();
+        frame();
     }
 
     /** Runs frames until `screen` runs; how many it took. */
     int framesUntil(String screen, int atMost) {
         for (int n = 1; n <= atMost; n++) {
-            RiddleNative.frame();
+            frame();
             if (screen.equals(RiddleNative.runningScreen())) return n;
         }
         throw new AssertionError(screen + " not running after " + atMost + " frames, but "

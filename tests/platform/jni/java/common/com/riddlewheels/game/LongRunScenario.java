@@ -23,7 +23,7 @@ final class LongRunScenario implements Scenario {
                     touch(game, 680, 48);
                     privacyTaps++;
                 }
-                RiddleNative.frame();
+                game.frame();
             }
             Check.equal(moreTaps, HostCalls.count("GameInfo.moreGames"), "more games calls");
             Check.equal(privacyTaps, HostCalls.count("GameInfo.privacyPolicy"), "privacy calls");

@@ -17,4 +17,10 @@ public final class RiddleDiagnostics {
      * from a new native thread and waits for it to end; how many calls found the method.
      */
     public static native int runOnNativeThread(String className, String method, int calls);
+
+    /** From the first call on, frames take their times from this clock (seconds), not the system's. */
+    public static native void setTestClock(double seconds);
+
+    /** GL textures the renderer holds for pictures. */
+    public static native int liveTextures();
 }

@@ -20,7 +20,10 @@ public final class ScenarioMain {
             Map.entry("native-thread", NativeThreadScenario::new),
             Map.entry("lifecycle", LifecycleScenario::new),
             Map.entry("bad-start", BadStartScenario::new),
-            Map.entry("stale-native-class", StaleNativeClassScenario::new));
+            Map.entry("stale-native-class", StaleNativeClassScenario::new),
+            Map.entry("frame-rate", FrameRateScenario::new),
+            Map.entry("gl-draw", GlDrawScenario::new),
+            Map.entry("gl-soak", GlSoakScenario::new));
 
     private ScenarioMain() {}
 

@@ -1,0 +1,106 @@
+// A test-only native helper of the JNI scenarios: the GL context a phone's surface view would
+// give the game-loop thread, made here on Mesa's surfaceless EGL with a framebuffer object of
+// the surface's size, and the comparison of what the game drew there with a software frame.
+#include "engine/gles2/EglHeadlessContext.h"
+#include "engine/gles2/OffscreenTarget.h"
+#include "tests/support/FrameAgreement.h"
+#include "tests/support/Pictures.h"
+
+#include <GLES2/gl2.h>
+#include <jni.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Lives on the game-loop thread, the only one that calls in.
+struct Surface {
+    std::unique_ptr<engine::gles2::EglHeadlessContext> context;
+    std::unique_ptr<engine::gles2::OffscreenTarget> target;
+};
+Surface gSurface;
+
+std::string utf8(JNIEnv* env, jstring text) {
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+
+// The frame as a design-sized picture: each design pixel read at its centre on the surface.
+engine::RgbaPixels atDesignPixels(const engine::RgbaPixels& frame, int width, int height) {
+    if (frame.width == width && frame.height == height) return frame;
+    engine::RgbaPixels out = engine::RgbaPixels::transparent(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int sx = int((float(x) + 0.5f) * float(frame.width) / float(width));
+            const int sy = int((float(y) + 0.5f) * float(frame.height) / float(height));
+            for (int c = 0; c < 4; ++c) out.at(x, y)[c] = frame.at(sx, sy)[c];
+        }
+    return out;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_com_riddlewheels_game_TestGl_makeContext(JNIEnv*, jclass, jint width, jint height) {
+    std::string error;
+    gSurface.target.reset();
+    gSurface.context = engine::gles2::EglHeadlessContext::make(error);
+    if (gSurface.context) gSurface.target = engine::gles2::OffscreenTarget::make(width, height);
+    if (!gSurface.target) {
+        std::fprintf(stderr, "TestGl: no GL surface of %d x %d: %s\n", int(width), int(height), error.c_str());
+        gSurface = {};
+        return JNI_FALSE;
+    }
+    gSurface.target->bind();
+    return JNI_TRUE;
+}
+
+// The context goes as Android drops it: everything in it is gone, nothing is freed first.
+JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_destroyContext(JNIEnv*, jclass) {
+    if (gSurface.target) gSurface.target->abandon();
+    gSurface = {};
+}
+
+// What a surface view does after each onDrawFrame; with no window to swap, a flush.
+JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_swapBuffers(JNIEnv*, jclass) { glFlush(); }
+
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_glError(JNIEnv*, jclass) { return jint(glGetError()); }
+
+// Texture names alive in the current context, of the first `upTo`.
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_liveTextureNames(JNIEnv*, jclass, jint upTo) {
+    jint live = 0;
+    for (GLuint name = 1; name <= GLuint(upTo); ++name) live += glIsTexture(name) == GL_TRUE;
+    return live;
+}
+
+// Compares the surface with the software frame in `png`: "" when they match (at least 99 %
+// of pixels within 32 a channel and within 4 where the surface has the design's size),
+// else why not. The figures go to standard output either way.
+JNIEXPORT jstring JNICALL Java_com_riddlewheels_game_TestGl_compareWithPicture(JNIEnv* env, jclass, jstring png) {
+    std::string verdict;
+    try {
+        const engine::RgbaPixels reference = testsupport::readPictureFile(utf8(env, png));
+        const engine::RgbaPixels surface = gSurface.target ? gSurface.target->readPixels() : engine::RgbaPixels{};
+        const bool stretched = surface.width != reference.width || surface.height != reference.height;
+        const engine::RgbaPixels frame = atDesignPixels(surface, reference.width, reference.height);
+        const testsupport::Agreement a = testsupport::compareFrames(reference, frame);
+        std::ostringstream figures;
+        figures << surface.width << " x " << surface.height << " against " << utf8(env, png) << ": "
+                << 100 * a.shareWithin32() << " % within 32, " << 100 * a.shareWithin4() << " % within 4, largest "
+                << a.largest;
+        std::printf("%s\n", figures.str().c_str());
+        std::fflush(stdout);
+        if (a.shareWithin32() < 0.99 || (!stretched && a.shareWithin4() < 0.99)) verdict = figures.str();
+    } catch (const std::exception& e) {
+        verdict = e.what();
+    }
+    return env->NewStringUTF(verdict.c_str());
+}
+
+}  // extern "C"

@@ -1,0 +1,31 @@
+package com.riddlewheels.game;
+
+/**
+ * The GL context a phone's surface view gives its render thread, made by a test-only native
+ * helper on a display-less EGL: current on the calling thread, with a framebuffer of the
+ * surface's size bound. Every call comes from the game-loop thread.
+ */
+final class TestGl {
+    static {
+        System.loadLibrary("riddle_test_gl");
+    }
+
+    private TestGl() {}
+
+    /** Makes a new context current (dropping any old one) with a width x height framebuffer. */
+    static native boolean makeContext(int width, int height);
+
+    /** Drops the context as Android does when the app is paused: everything in it is gone. */
+    static native void destroyContext();
+
+    /** Ends a drawn frame as a surface view's swap does after onDrawFrame. */
+    static native void swapBuffers();
+
+    static native int glError();
+
+    /** How many of the texture names 1..upTo are textures in the current context. */
+    static native int liveTextureNames(int upTo);
+
+    /** "" when the framebuffer shows the software frame in png (stretched or not), else why not. */
+    static native String compareWithPicture(String png);
+}
