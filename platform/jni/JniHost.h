@@ -68,7 +68,7 @@ private:
     Stage stage_ = Stage::NotStarted;
     JniJavaStaticCalls java_;
     std::unique_ptr<engine::HostSession> session_;
-    // Goes before the session, since its textures hold the session's pictures.
+    // Declared after the session, so it goes first: its textures are of the session's pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
     engine::FrameClock clock_;
     int surfaceWidth_ = 0;
