@@ -13,6 +13,18 @@ namespace bench {
 
 inline constexpr float kFrameSec = 1.0f / 60;
 
+// Turns the wheels of the running level `record` to its answer, one tap a frame.
+inline void solveLevel(engine::Director& director, const content::LevelRecord& record) {
+    for (std::size_t i = 0; i < record.wheelCount(); ++i) {
+        const engine::Vec2 wheel{800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96};
+        for (int t = (record.answer[i] - record.initialLetters[i] + 26) % 26; t > 0; --t) {
+            director.queueTouch(engine::TouchPhase::Began, 0, wheel);
+            director.queueTouch(engine::TouchPhase::Ended, 0, wheel);
+            director.mainLoop(kFrameSec);
+        }
+    }
+}
+
 // An engine over the fixture pictures, with its store in memory and no Java side.
 struct Stage {
     testsupport::FixtureAssets assets;
@@ -30,10 +42,7 @@ struct Stage {
     riddle::LevelLayer* playLevel(int number, bool solve) {
         const content::LevelRecord& record = *content::findLevel(number);
         engine.director().runWithScene(riddle::createLevelScene(number));
-        if (solve)
-            for (std::size_t i = 0; i < record.wheelCount(); ++i)
-                for (int t = (record.answer[i] - record.initialLetters[i] + 26) % 26; t > 0; --t)
-                    tap({800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96});
+        if (solve) solveLevel(engine.director(), record);
         return static_cast<riddle::LevelLayer*>(engine.director().runningScene()->children().front().get());
     }
 };
