@@ -19,6 +19,12 @@ using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
+// SDL's OpenGL context, a pointer to a type SDL does not name.
+struct SdlGlContextDeleter {
+    void operator()(void* context) const { SDL_GL_DeleteContext(context); }
+};
+using GlContextPtr = std::unique_ptr<void, SdlGlContextDeleter>;
+
 // A surface of `width` x `height` in `format`, all zero; null (and SDL's error set) on failure.
 inline SurfacePtr makeSurface(int width, int height, Uint32 format) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));

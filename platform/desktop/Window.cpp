@@ -6,13 +6,16 @@
 #include "engine/FileBytes.h"
 #include "engine/ImageDecoder.h"
 #include "engine/SdlCanvas.h"
+#include "engine/gles2/Gles2Canvas.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -71,13 +74,21 @@ Uint32 drawingFormat(SDL_Window* window) {
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string& error) {
     setContextAttributes(settings.contextAttrs);
+    if (settings.gles2) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        // Through EGL, the same path the renderer's GLES2 library takes everywhere else.
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    }
     // The software renderer presents through X's shared memory rather than through a texture
     // of some OpenGL renderer: when it is the fallback, OpenGL is the thing to avoid.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> w(new Window());
+    const Uint32 glFlag = settings.gles2 ? SDL_WINDOW_OPENGL : 0;
     w->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       settings.width, settings.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | glFlag));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -85,7 +96,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     setIcon(w->window_.get(), settings.icon);
     // Shown only once the renderer is made: making one may make the window anew, and a shown
     // window would flash off and on, which reads as a trip to the background.
-    if (!w->makeRenderer(settings.designSize, error)) return nullptr;
+    const bool made = settings.gles2 ? w->makeGlContext(settings.designSize, error)
+                                     : w->makeRenderer(settings.designSize, error);
+    if (!made) return nullptr;
     SDL_ShowWindow(w->window_.get());
     return w;
 }
@@ -121,7 +134,25 @@ bool Window::makeRenderer(engine::Size designSize, std::string& error) {
     return false;
 }
 
+bool Window::makeGlContext(engine::Size designSize, std::string& error) {
+    glContext_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!glContext_ || SDL_GL_MakeCurrent(window_.get(), glContext_.get()) != 0) {
+        error = std::string("cannot make an OpenGL ES 2 context for --renderer gles2: ") + SDL_GetError();
+        return false;
+    }
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    return makeTarget(designSize);
+}
+
 bool Window::makeTarget(engine::Size designSize) {
+    if (glContext_) {
+        glCanvas_ = std::make_unique<engine::gles2::Gles2Canvas>(designSize);
+        designSize_ = designSize;
+        frame_ = engine::DrawList(designSize);
+        presented_ = engine::DrawList(designSize);
+        stale_ = true;
+        return true;
+    }
     canvas_.reset();
     // The target takes the window's own format, so copying it onto the window swaps nothing.
     const Uint32 format = drawingFormat(window_.get());
@@ -168,6 +199,18 @@ void Window::setSize(engine::Size size) {
 
 engine::RgbaPixels Window::readPixels() const {
     const engine::Size drawable = drawableSize();
+    if (glContext_) {
+        // After a swap the back buffer is undefined: the presented frame is drawn there again.
+        const_cast<Window*>(this)->drawWithGl(presented_, drawable);
+        std::vector<std::uint8_t> bottomUp(std::size_t(drawable.width) * std::size_t(drawable.height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, int(drawable.width), int(drawable.height), GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
+        const std::size_t row = std::size_t(out.width) * 4;
+        for (int y = 0; y < out.height && !out.bytes.empty(); ++y)
+            std::memcpy(out.at(0, y), bottomUp.data() + std::size_t(out.height - 1 - y) * row, row);
+        return out;
+    }
     engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
     if (!out.bytes.empty() &&
         SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes.data(), out.width * 4) != 0)
@@ -177,7 +220,8 @@ engine::RgbaPixels Window::readPixels() const {
 
 engine::Size Window::drawableSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (glContext_) SDL_GL_GetDrawableSize(window_.get(), &w, &h);
+    else SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     return {float(w), float(h)};
 }
 
@@ -195,14 +239,24 @@ bool Window::presentFrame() {
     const engine::Size drawable = drawableSize();
     if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
     if (!draw(frame_, drawable)) return false;
-    SDL_RenderPresent(renderer_.get());
+    if (glContext_) SDL_GL_SwapWindow(window_.get());
+    else SDL_RenderPresent(renderer_.get());
     std::swap(frame_, presented_);
     presentedDrawable_ = drawable;
     stale_ = false;
     return true;
 }
 
+bool Window::drawWithGl(const engine::DrawList& frame, engine::Size drawable) {
+    if (SDL_GL_MakeCurrent(window_.get(), glContext_.get()) != 0) return reportDrawFailure();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glCanvas_->setViewport(int(drawable.width), int(drawable.height));
+    frame.replay(*glCanvas_);
+    return true;
+}
+
 bool Window::draw(const engine::DrawList& frame, engine::Size drawable) {
+    if (glContext_) return drawWithGl(frame, drawable);
     SDL_Renderer* r = renderer_.get();
     // A drawable of exactly the design size takes the drawing itself: the copy of the target
     // onto it would change no pixel.

@@ -13,6 +13,9 @@
 namespace engine {
 class SdlCanvas;
 class Director;
+namespace gles2 {
+class Gles2Canvas;
+}
 }  // namespace engine
 
 namespace desktop {
@@ -25,13 +28,16 @@ struct WindowSettings {
     std::filesystem::path icon;
     engine::Size designSize = engine::kDesignSize;
     engine::GLContextAttrs contextAttrs;
+    // Draw with the GLES2 renderer on an OpenGL ES 2 context from SDL, not SDL's renderer.
+    bool gles2 = false;
 };
 
 // The desktop window and everything that draws into it: its renderer (accelerated where
 // possible, SDL's software one otherwise), a render target of the design size and the
 // engine's canvas over it. The scene is drawn once at the design size, then stretched over
 // the whole window on each axis alone; a window of exactly the design size is drawn into
-// directly.
+// directly. With `gles2` it is an OpenGL ES 2 context instead, which the GLES2 renderer
+// draws into at the window's size, the design stretched by its projection.
 class Window {
 public:
     // Opens a resizable window; on failure returns null and a one-line reason in `error`.
@@ -69,6 +75,8 @@ public:
 private:
     Window() = default;
     bool makeRenderer(engine::Size designSize, std::string& error);
+    bool makeGlContext(engine::Size designSize, std::string& error);
+    bool drawWithGl(const engine::DrawList& frame, engine::Size drawable);
     bool makeTarget(engine::Size designSize);
     // In drawable pixels.
     engine::Size drawableSize() const;
@@ -81,6 +89,9 @@ private:
     engine::RendererPtr renderer_;
     engine::TexturePtr target_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
+    // The GLES2 way instead of the three above; the canvas's objects go before the context.
+    engine::GlContextPtr glContext_;
+    std::unique_ptr<engine::gles2::Gles2Canvas> glCanvas_;
     engine::Size designSize_;
     // What the last present showed, and this frame's drawing to compare with it.
     engine::DrawList presented_{{}};

@@ -73,7 +73,8 @@ bool WindowSession::start(std::string& error) {
                             .height = int(engine::kDesignSize.height),
                             .icon = options_.assets / "icon.png",
                             .designSize = engine::kDesignSize,
-                            .contextAttrs = *attrs},
+                            .contextAttrs = *attrs,
+                            .gles2 = options_.renderer == RendererKind::Gles2},
                            error);
     if (!window_) return false;
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;

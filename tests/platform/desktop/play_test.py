@@ -51,9 +51,12 @@ def check_level_shown(shot):
         check(red >= 20, f"no red letter on wheel {i} in the window ({red} red pixels)")
 
 
-def play_in_window(x, riddle, assets, work, refs):
+def play_in_window(x, riddle, assets, work, refs, renderer):
     data = work / "data"
-    game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", data, "--record", work / "game.txt"], work)
+    flags = ["--assets", assets, "--data-dir", data, "--record", work / "game.txt"]
+    if renderer:
+        flags += ["--renderer", renderer]
+    game = WindowGame(x, riddle, flags, work)
     try:
         game.wait_for_screen(refs["menu"], "the main menu")
         check_window_class(x, game)
@@ -120,7 +123,7 @@ def run():
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)
         refs = references(args.riddle, assets, work)
         with Xvfb() as x:
-            stderr = play_in_window(x, args.riddle, assets, work, refs)
+            stderr = play_in_window(x, args.riddle, assets, work, refs, args.renderer)
         store = read_store(work / "data")
         check(store.get("BestLevel") == 2, f"store.json holds {store}, not BestLevel 2")
         interstitials = stderr.count("riddle: interstitial advertisement (none on the desktop)")

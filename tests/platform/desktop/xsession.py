@@ -258,11 +258,12 @@ def memory_kb(pid, field):
 
 def window_test_args():
     """The flags CTest gives every window test: the program, the source art and the maker
-    of placeholder pictures."""
+    of placeholder pictures, and the renderer the window draws with when not the default."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--riddle", required=True)
     parser.add_argument("--source-assets", required=True)
     parser.add_argument("--fixture-maker", required=True)
+    parser.add_argument("--renderer", help="the window's --renderer (the program's default when not given)")
     return parser.parse_args()
 
 
