@@ -98,16 +98,16 @@ class Page:
                        for e in self.read_console()[since:])
         self.wait_for(seen, f"event {name} {fields}")
 
-    def click(self, x, y, times=1):
+    def click(self, x, y, times=1, then_frames=1):
         """Real mouse clicks at design point (x, y) (origin bottom-left), two frames apart,
-        then one game frame."""
+        then `then_frames` game frames."""
         canvas = self.driver.find_element(By.ID, "canvas")
         actions = ActionChains(self.driver).move_to_element_with_offset(
             canvas, round(x - DESIGN_W / 2), round(DESIGN_H / 2 - y))
         for _ in range(times):
             actions.click().pause(2 / 60)
         actions.perform()
-        self.run_frames(1)
+        self.run_frames(then_frames)
 
     def press_escape(self):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()

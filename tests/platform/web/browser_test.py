@@ -9,11 +9,13 @@ import json
 import shutil
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
 from xsession import DESIGN_H, DESIGN_W, Image, check, log, main, run_headless  # noqa: E402
 from play_test import ADVANCE, LEVEL_ONE, PLAY, solve_taps  # noqa: E402
+from host_pages_test import MORE, PRIVACY  # noqa: E402
 from browser_page import Page  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -78,6 +80,37 @@ def compare(name, shot, reference):
           f"the browser's {name} differs from the native drawing: only {100 * close / total:.2f} % within {CLOSE_CHANNEL}")
 
 
+def check_host_pages(page):
+    game_tab = page.driver.current_window_handle
+    for button, html in ((MORE, "more-games.html"), (PRIVACY, "privacy.html")):
+        before = set(page.driver.window_handles)
+        # The new tab hides the game's: it goes to the background until the tab is closed.
+        page.click(*button, then_frames=0)
+        page.wait_for(lambda: len(page.driver.window_handles) > len(before), f"a tab for {html}")
+        (tab,) = set(page.driver.window_handles) - before
+        page.driver.switch_to.window(tab)
+        page.wait_for(lambda: page.driver.current_url.endswith("/assets/host/" + html), f"{html} in the new tab")
+        check(page.driver.title.strip() != "", f"{html} has no title: not the host page")
+        page.driver.close()
+        page.driver.switch_to.window(game_tab)
+        page.run_frames(10)
+
+
+def check_background(page):
+    """A hidden page stops the game's frames; shown again, they go on."""
+    def set_hidden(hidden):
+        page.script("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                    "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+                    "document.dispatchEvent(new Event('visibilitychange'));"
+                    % ("true" if hidden else "false", "hidden" if hidden else "visible"))
+    set_hidden(True)
+    stopped = page.game_frame()
+    time.sleep(0.5)  # the browser's animation frames go on meanwhile: the page is not really hidden
+    check(page.game_frame() == stopped, f"frames ran in the background ({stopped} -> {page.game_frame()})")
+    set_hidden(False)
+    page.run_frames(10)
+
+
 def check_without_webgl(opts, work):
     log("a browser without WebGL: the page says so and loads nothing")
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-webgl",
@@ -104,6 +137,7 @@ def check_without_indexeddb(opts, work):
         page.click(*PLAY)
         page.wait_event(since, "scene", screen="LevelScene")
         check(not page.script("return riddlePage.storage.persistent"), "the page claims IndexedDB it does not have")
+        check_background(page)
         said = [line for line in page.console if "IndexedDB" in line]
         check(len(said) == 1, f"the missing IndexedDB is said {len(said)} times on the console, not once")
         check(not page.console_errors, "console errors without IndexedDB: " + "; ".join(page.console_errors))
@@ -142,10 +176,11 @@ def run():
               "the browser's events differ from the native run's:\n  " + "\n  ".join(browser_story) +
               "\nnative:\n  " + "\n  ".join(native_story))
 
-        log("reload: level 2 is open from the level select")
+        log("reload: the host pages open in new tabs, and level 2 is open from the level select")
         page.open(reload=True)
         check(page.script("return riddlePage.storage.persistent"), "the data directory is not kept in IndexedDB")
         page.run_frames(TO_MENU_FRAMES)
+        check_host_pages(page)
         page.click(*PLAY)
         page.run_frames(FADE_FRAMES)
         since = page.mark()
