@@ -1,26 +1,19 @@
 #include "platform/web/WebHost.h"
 
-#include "engine/Application.h"
 #include "engine/GLView.h"
 #include "engine/HostLog.h"
-#include "engine/LoadEntry.h"
 #include "platform/web/WebPage.h"
 
 #include <nlohmann/json.hpp>
 
 namespace web {
 namespace {
-constexpr float kFrameSec = 1.0f / 60;
 constexpr const char* kViewName = "riddle";
-constexpr engine::Size kDesignSize{800, 480};
+constexpr const char* kLogTag = "riddle-web";
 }  // namespace
 
-WebHost::WebHost(Config config)
-    : config_(std::move(config)),
-      printer_(stdout, frame_),
-      host_({}, *this) {
+WebHost::WebHost(Config config) : config_(std::move(config)), printer_(stdout, frame_), host_({}, *this) {
     if (config_.printEvents) previousLog_ = engine::setHostLogSink(&printer_);
-    engine::loadEntry(nullptr);
 }
 
 WebHost::~WebHost() {
@@ -29,38 +22,35 @@ WebHost::~WebHost() {
 }
 
 bool WebHost::launch() {
-    engine::Application* app = engine::Application::getInstance();
-    if (isRunning() || !app) return isRunning();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{
+    if (isRunning()) return true;
+    session_ = std::make_unique<engine::HostSession>(engine::EngineConfig{
         .assetRoot = config_.assetRoot, .dataDir = config_.dataDir, .java = &host_, .observer = this});
-    app->initGLContextAttrs();
-    engine_->director().setOpenGLView(std::make_unique<engine::GLView>(kViewName));
-    canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(kDesignSize);
+    canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(engine::kDesignSize);
     closeRequested_ = false;
     stepper_.reset();
-    if (!app->applicationDidFinishLaunching()) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-web", "the game did not launch");
+    std::string error;
+    if (!session_->start(std::make_unique<engine::GLView>(kViewName), error)) {
+        engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         shutdown();
         return false;
     }
-    if (hidden_) app->applicationDidEnterBackground();
+    if (hidden_) session_->enterBackground();
     return true;
 }
 
 void WebHost::shutdown() {
     canvas_.reset();
-    engine_.reset();
+    session_.reset();
 }
 
 bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels) {
     if (!isRunning()) return false;
-    engine::Director& director = engine_->director();
-    director.openGLView()->setFrameSize(cssSize);
+    session_->director().openGLView()->setFrameSize(cssSize);
     const int due = stepper_.framesFor(nowMs);
     int ran = 0;
-    for (; ran < due && !closeRequested_ && director.isAnimating(); ++ran) {
+    for (; ran < due && !closeRequested_ && session_->isRunningFrames(); ++ran) {
         ++frame_;
-        director.mainLoop(kFrameSec);
+        session_->frame(engine::HostSession::kFixedFrameSec, nullptr);
     }
     if (saveWanted_) {
         saveWanted_ = false;
@@ -74,31 +64,27 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     }
     if (ran == 0) return false;
     canvas_->setViewport(int(pixels.width), int(pixels.height));
-    director.drawScene(*canvas_);
+    session_->draw(*canvas_);
     return true;
 }
 
 void WebHost::touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint) {
-    if (!isRunning()) return;
-    engine::Director& director = engine_->director();
-    director.queueTouch(phase, id, director.openGLView()->screenToDesign(cssPoint));
+    if (isRunning()) session_->touchOnScreen(phase, id, cssPoint);
 }
 
 void WebHost::keyReleased(int keyCode) {
-    if (isRunning()) engine_->director().queueKeyReleased(engine::KeyCode(keyCode));
+    if (isRunning()) session_->keyReleased(engine::KeyCode(keyCode));
 }
 
 void WebHost::pageHidden() {
     hidden_ = true;
-    if (engine::Application* app = engine::Application::getInstance(); app && isRunning())
-        app->applicationDidEnterBackground();
+    if (isRunning()) session_->enterBackground();
 }
 
 void WebHost::pageVisible() {
     hidden_ = false;
     stepper_.reset();
-    if (engine::Application* app = engine::Application::getInstance(); app && isRunning())
-        app->applicationWillEnterForeground();
+    if (isRunning()) session_->enterForeground();
 }
 
 void WebHost::onTransition(std::string_view toScreen, float durationSec) {
@@ -129,7 +115,7 @@ void WebHost::onHostCall(std::string_view className, std::string_view method) {
     } else if (method == "privacyPolicy") {
         WebPage::openInNewTab(kPrivacyPage);
     } else {
-        engine::hostLog(engine::LogPriority::Info, "riddle-web", "interstitial advertisement (none on the web)");
+        engine::hostLog(engine::LogPriority::Info, kLogTag, "interstitial advertisement (none on the web)");
     }
 }
 

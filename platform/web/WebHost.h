@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
 #include "engine/EngineObserver.h"
+#include "engine/HostSession.h"
 #include "engine/Touch.h"
 #include "engine/gles2/Gles2Canvas.h"
 #include "platform/desktop/EventPrinter.h"
@@ -29,7 +29,7 @@ public:
 
     // Starts the game (anew after it was closed); false when it did not launch.
     bool launch();
-    bool isRunning() const { return engine_ != nullptr; }
+    bool isRunning() const { return session_ != nullptr; }
     // Game frames run since the page opened.
     long framesRun() const { return frame_; }
 
@@ -66,8 +66,8 @@ private:
     bool closeRequested_ = false;
     bool saveWanted_ = false;
     bool hidden_ = false;
-    std::unique_ptr<engine::Engine> engine_;
-    // After the engine in order, so it goes first: it holds what it uploaded of the pictures.
+    std::unique_ptr<engine::HostSession> session_;
+    // After the session in order, so it goes first: it holds what it uploaded of the pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
 };
 
