@@ -95,6 +95,7 @@ def measure_game(x, riddle, assets, probe_lib, work, idle_sec):
         figures = {"present_ms": probe.first_present_ms()}
         pid = game.proc.pid
         time.sleep(MENU_READY_SEC)
+        figures["start_peak_kb"] = memory_kb(pid, "VmHWM")
         figures["menu"] = idle_share(pid, idle_sec)
         game.click(*PLAY)
         time.sleep(AFTER_FADE_SEC)
@@ -107,7 +108,8 @@ def measure_game(x, riddle, assets, probe_lib, work, idle_sec):
         time.sleep(PANELS_GONE_SEC)
         figures["solved"] = idle_share(pid, idle_sec)
         figures["peak_kb"] = memory_kb(pid, "VmHWM")
-        log(f"riddle: first present {figures['present_ms']:.1f} ms after exec, peak resident {figures['peak_kb']} kB")
+        log(f"riddle: first present {figures['present_ms']:.1f} ms after exec, peak resident {figures['start_peak_kb']} kB "
+            f"by the main menu, {figures['peak_kb']} kB after level 1")
         for screen in ("menu", "select", "level1", "solved"):
             log(f"riddle idle on {screen}: {100 * figures[screen]:.2f} % of one core")
         return figures, game
@@ -136,8 +138,8 @@ def follow_memory(game, changes):
 
 def report(bare, game):
     log("ratios against the bare SDL window, same run:")
-    log(f"  exec to first present {game['present_ms'] / bare['present_ms']:.2f}x, "
-        f"peak resident {game['peak_kb'] / bare['peak_kb']:.2f}x")
+    log(f"  exec to first present {game['present_ms'] / bare['present_ms']:.2f}x, peak resident by the main menu "
+        f"{game['start_peak_kb'] / bare['peak_kb']:.2f}x, after level 1 {game['peak_kb'] / bare['peak_kb']:.2f}x")
     for screen in ("menu", "select", "level1", "solved"):
         log(f"  idle on {screen}: {game[screen] / bare['idle']:.2f}x")
 
