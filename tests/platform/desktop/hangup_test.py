@@ -57,7 +57,7 @@ def run():
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)
         cases = [(signal.SIGHUP, False), (signal.SIGTERM, False), (signal.SIGINT, False), (signal.SIGHUP, True)]
         for sig, hidden in cases:
-            # A server of its own each time: Xvfb resets when its last client leaves.
+            # A server of its own each time, so no case sees what the one before left.
             with Xvfb("1024x768x24") as x:
                 end_with(x, args.riddle, assets, work, sig, hidden)
 
