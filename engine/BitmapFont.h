@@ -36,6 +36,11 @@ public:
     const BitmapGlyph* glyph(std::uint32_t id) const;
     int kerning(std::uint32_t first, std::uint32_t second) const;
 
+    // Pixels per design pixel of every figure of the font: text laid out in it is that many
+    // times the size it is shown at.
+    int scale() const { return scale_; }
+    void setScale(int scale) { scale_ = scale > 0 ? scale : 1; }
+
     // The page pictures, in page id order; the cache fills them after parsing.
     void setPages(std::vector<std::shared_ptr<const Image>> pages) { pages_ = std::move(pages); }
     const std::vector<std::shared_ptr<const Image>>& pages() const { return pages_; }
@@ -43,6 +48,7 @@ public:
 private:
     int lineHeight_ = 0;
     int base_ = 0;
+    int scale_ = 1;
     std::vector<std::string> pageFiles_;
     std::map<std::uint32_t, BitmapGlyph> glyphs_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> kernings_;

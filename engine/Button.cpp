@@ -8,9 +8,8 @@
 
 namespace engine {
 
-Button::Button(std::string_view normalImage) : imagePath_(normalImage) {
-    image_ = engine().resources().image(imagePath_);
-    setContentSize(image_ ? Size{float(image_->width()), float(image_->height())} : Size{});
+Button::Button(std::string_view normalImage) : picture_(engine().resources(), normalImage) {
+    setContentSize(picture_.designSize());
     auto listener = std::make_unique<TouchListener>();
     listener->swallowTouches = true;
     listener->onTouchBegan = [this](const Touch& touch, Event*) { return hitTest(touch.location()); };
@@ -26,12 +25,12 @@ bool Button::hitTest(Vec2 worldPoint) const {
 }
 
 void Button::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    if (image_) canvas.drawImage(image_, world, contentSize(), color(), opacity);
+    if (const auto& image = picture_.current()) canvas.drawImage(image, world, contentSize(), color(), opacity);
 }
 
 void Button::describe(nlohmann::json& out) const {
     Node::describe(out);
-    out["image"] = imagePath_;
+    out["image"] = picture_.path();
 }
 
 }  // namespace engine

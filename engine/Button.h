@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/PictureRef.h"
 
 #include <functional>
 #include <memory>
@@ -31,8 +32,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    std::string imagePath_;
-    std::shared_ptr<const Image> image_;
+    PictureRef picture_;
     Callback onClick_;
 };
 

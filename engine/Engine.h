@@ -37,6 +37,7 @@ public:
     static Engine* currentOrNull();
 
     ResourceCache& resources() { return resources_; }
+    const ResourceCache& resources() const { return resources_; }
     ActionManager& actions() { return actions_; }
     Scheduler& scheduler() { return scheduler_; }
     EventDispatcher& events() { return events_; }

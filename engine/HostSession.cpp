@@ -1,5 +1,6 @@
 #include "engine/HostSession.h"
 
+#include "engine/ContentScale.h"
 #include "engine/LoadEntry.h"
 
 namespace engine {
@@ -79,6 +80,10 @@ void HostSession::keyReleased(KeyCode code) { director().queueKeyReleased(code);
 Size HostSession::designSize() const {
     const GLView* view = director().openGLView();
     return view ? view->designResolutionSize() : kDesignSize;
+}
+
+void HostSession::setDrawableSize(Size pixels) {
+    engine_.resources().setContentScale(contentScaleFor(pixels, designSize()));
 }
 
 }  // namespace engine

@@ -86,6 +86,10 @@ public:
     const Director& director() const { return engine_.director(); }
     // The design resolution the game chose at launch (kDesignSize before it or without a view).
     Size designSize() const;
+    // Tells the session the size in pixels of what it draws into, at start and on every
+    // resize: it picks the art set (contentScaleFor); a change of set loads the pictures again.
+    void setDrawableSize(Size pixels);
+    int contentScale() const { return engine_.resources().contentScale(); }
 
 private:
     Engine engine_;

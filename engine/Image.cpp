@@ -30,7 +30,8 @@ RgbaPixels RgbaPixels::transparent(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
 }
 
-Image::Image(RgbaPixels pixels)
-    : pixels_(checked(std::move(pixels))), version_(nextVersion++), opaque_(everyPixelOpaque(pixels_)) {}
+Image::Image(RgbaPixels pixels, int scale)
+    : pixels_(checked(std::move(pixels))), version_(nextVersion++), scale_(scale > 0 ? scale : 1),
+      opaque_(everyPixelOpaque(pixels_)) {}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,16 +31,20 @@ struct RgbaPixels {
     }
 };
 
-// A decoded picture in memory, shared by every node that shows it.
+// A decoded picture in memory, shared by every node that shows it. A picture of an art set
+// drawn at `scale` pixels per design pixel is laid out at its pixel size divided by it.
 class Image {
 public:
     // Takes the pixels; their byte count must be width * height * 4.
-    explicit Image(RgbaPixels pixels);
+    explicit Image(RgbaPixels pixels, int scale = 1);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
     int width() const { return pixels_.width; }
     int height() const { return pixels_.height; }
+    int scale() const { return scale_; }
+    // The size it is laid out and drawn at, in design pixels.
+    Size designSize() const { return {float(pixels_.width) / float(scale_), float(pixels_.height) / float(scale_)}; }
     const RgbaPixels& pixels() const { return pixels_; }
     std::span<const std::uint8_t> bytes() const { return pixels_.bytes; }
     // True when every pixel is fully opaque, so drawing may copy instead of blending.
@@ -50,6 +56,7 @@ public:
 private:
     RgbaPixels pixels_;
     unsigned version_;
+    int scale_;
     bool opaque_;
 };
 

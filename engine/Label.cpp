@@ -74,8 +74,12 @@ RgbaPixels makeTarget(Size box) {
     return RgbaPixels::transparent(int(std::ceil(box.width)), int(std::ceil(box.height)));
 }
 
-std::shared_ptr<const Image> renderGlyphs(const BitmapFont& font, const TextLayout& layout, Size box,
+Size scaled(Size s, float by) { return {s.width * by, s.height * by}; }
+
+// `box` is in design pixels; the picture has the font's pixels per design pixel.
+std::shared_ptr<const Image> renderGlyphs(const BitmapFont& font, const TextLayout& layout, Size designBox,
                                           TextVAlignment vAlign) {
+    const Size box = scaled(designBox, float(font.scale()));
     RgbaPixels target = makeTarget(box);
     if (target.bytes.empty()) return nullptr;
     const float dy = alignOffset(box.height, layout.size.height, vAlign == TextVAlignment::Top,
@@ -87,13 +91,17 @@ std::shared_ptr<const Image> renderGlyphs(const BitmapFont& font, const TextLayo
         blit(pages[std::size_t(g.page)]->pixels(), {g.x, g.y, g.width, g.height}, target, pixelOffset(q.x),
              pixelOffset(q.y + dy));
     }
-    return std::make_shared<const Image>(std::move(target));
+    return std::make_shared<const Image>(std::move(target), font.scale());
 }
 
-// The one-line picture of a TrueType text, placed inside the label's box when they differ.
-std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size box, TextHAlignment hAlign,
-                                       TextVAlignment vAlign) {
-    if (!text || (float(text->width()) == box.width && float(text->height()) == box.height)) return text;
+// The one-line picture of a TrueType text rastered at `scale` pixels per design pixel,
+// placed inside the label's box (design pixels) when they differ.
+std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size designBox, int scale,
+                                       TextHAlignment hAlign, TextVAlignment vAlign) {
+    if (!text) return nullptr;
+    const Size box = scaled(designBox, float(scale));
+    if (float(text->width()) == box.width && float(text->height()) == box.height)
+        return scale == 1 ? text : std::make_shared<const Image>(RgbaPixels(text->pixels()), scale);
     RgbaPixels target = makeTarget(box);
     if (target.bytes.empty()) return nullptr;
     const float dx = alignOffset(box.width, float(text->width()), hAlign == TextHAlignment::Left,
@@ -101,7 +109,7 @@ std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size b
     const float dy = alignOffset(box.height, float(text->height()), vAlign == TextVAlignment::Top,
                                  vAlign == TextVAlignment::Bottom);
     blit(text->pixels(), {0, 0, text->width(), text->height()}, target, pixelOffset(dx), pixelOffset(dy));
-    return std::make_shared<const Image>(std::move(target));
+    return std::make_shared<const Image>(std::move(target), scale);
 }
 
 // `picture` with its colours multiplied by `color`, as a renderer's tint would multiply them.
@@ -110,7 +118,7 @@ std::shared_ptr<const Image> tinted(const Image& picture, Color3 color) {
     const int factor[3] = {color.r, color.g, color.b};
     for (std::size_t i = 0; i < pixels.bytes.size(); i += 4)
         for (std::size_t c = 0; c < 3; ++c) pixels.bytes[i + c] = std::uint8_t(pixels.bytes[i + c] * factor[c] / 255);
-    return std::make_shared<const Image>(std::move(pixels));
+    return std::make_shared<const Image>(std::move(pixels), picture.scale());
 }
 
 }  // namespace
@@ -123,6 +131,7 @@ std::unique_ptr<Label> Label::createWithBMFont(std::string_view fontPath, std::s
     auto label = std::make_unique<Label>();
     label->fontPath_ = fontPath;
     label->bitmapFont_ = label->engine().resources().bitmapFont(fontPath);
+    label->artSet_ = label->engine().resources().setGeneration();
     label->text_ = text;
     label->hAlign_ = hAlign;
     label->dimensions_ = {maxLineWidth, 0};
@@ -135,7 +144,9 @@ std::unique_ptr<Label> Label::createWithSystemFont(std::string_view text, std::s
                                                    TextVAlignment vAlign) {
     auto label = std::make_unique<Label>();
     label->fontPath_ = fontPath;
-    label->ttFont_ = label->engine().resources().trueTypeFont(fontPath, int(std::lround(fontSize)));
+    label->ttPixelSize_ = int(std::lround(fontSize));
+    label->ttFont_ = label->engine().resources().trueTypeFont(fontPath, label->ttPixelSize_);
+    label->artSet_ = label->engine().resources().setGeneration();
     label->text_ = text;
     label->hAlign_ = hAlign;
     label->vAlign_ = vAlign;
@@ -162,8 +173,9 @@ void Label::relayout() {
     layout_ = {};
     Size size;
     if (bitmapFont_) {
-        layout_ = layoutText(*bitmapFont_, text_, dimensions_.width, hAlign_);
-        size = layout_.size;
+        const float scale = float(bitmapFont_->scale());
+        layout_ = layoutText(*bitmapFont_, text_, dimensions_.width * scale, hAlign_);
+        size = scaled(layout_.size, 1 / scale);
     } else if (ttFont_) {
         size = ttFont_->measure(text_);
     } else {
@@ -175,12 +187,32 @@ void Label::relayout() {
     setContentSize(size);
 }
 
+// Fonts of both sets lay text out alike (their figures differ by the scale), so the content
+// size stays; only the layout in the font's pixels and the picture are made again.
+void Label::followArtSet() const {
+    ResourceCache& cache = engine().resources();
+    if (artSet_ == cache.setGeneration()) return;
+    artSet_ = cache.setGeneration();
+    rendered_.reset();
+    built_ = false;
+    if (!bitmapFont_) return;
+    bitmapFont_ = cache.bitmapFont(fontPath_);
+    layout_ = bitmapFont_ ? layoutText(*bitmapFont_, text_, dimensions_.width * float(bitmapFont_->scale()), hAlign_)
+                          : TextLayout{};
+}
+
 std::shared_ptr<const Image> Label::renderedText() const {
+    followArtSet();
     if (built_ && builtColor_ == color()) return rendered_;
     built_ = true;
     builtColor_ = color();
-    if (bitmapFont_) rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
-    else if (ttFont_) rendered_ = placeText(ttFont_->render(text_), contentSize(), hAlign_, vAlign_);
+    if (bitmapFont_) {
+        rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
+    } else if (ttFont_) {
+        const int scale = engine().resources().contentScale();
+        const auto font = scale == 1 ? ttFont_ : engine().resources().trueTypeFont(fontPath_, ttPixelSize_ * scale);
+        rendered_ = font ? placeText(font->render(text_), contentSize(), scale, hAlign_, vAlign_) : nullptr;
+    }
     if (rendered_ && builtColor_ != kWhite) rendered_ = tinted(*rendered_, builtColor_);
     return rendered_;
 }

@@ -13,8 +13,9 @@ class Image;
 class TrueTypeFont;
 
 // Text in a bitmap font or a TrueType font. Its laid-out text is kept as one picture in the
-// label's colour, rebuilt only when the text, font, dimensions or colour change, so a frame
-// draws it as one untinted quad.
+// label's colour, rebuilt only when the text, font, dimensions, colour or art set change, so a
+// frame draws it as one untinted quad. The picture has the art set's pixels per design pixel;
+// the content size does not depend on the set.
 class Label : public Node {
 public:
     // A label in the BMFont file `fontPath`; `maxLineWidth` 0 means no wrapping.
@@ -43,16 +44,21 @@ public:
 
 private:
     void relayout();
+    // Takes the fonts of the art set in use when it changed since the last call.
+    void followArtSet() const;
     std::shared_ptr<const Image> renderedText() const;
 
     std::string text_;
     std::string fontPath_;
-    std::shared_ptr<const BitmapFont> bitmapFont_;
-    std::shared_ptr<TrueTypeFont> ttFont_;
+    int ttPixelSize_ = 0;
+    std::shared_ptr<TrueTypeFont> ttFont_;  // at the design size: it measures the text
+    // The bitmap font and its layout (in the font's pixels) follow the art set on draw.
+    mutable std::shared_ptr<const BitmapFont> bitmapFont_;
+    mutable TextLayout layout_;
+    mutable unsigned artSet_ = 0;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;
     Size dimensions_;
-    TextLayout layout_;
     mutable std::shared_ptr<const Image> rendered_;  // built on first draw after a change
     mutable Color3 builtColor_;  // the colour baked into `rendered_`
     mutable bool built_ = false;  // so a picture that cannot be made is not tried again every frame

@@ -9,10 +9,9 @@
 namespace engine {
 
 MenuItemImage::MenuItemImage(std::string_view normalImage, std::string_view pressedImage, Callback callback)
-    : normalPath_(normalImage), pressedPath_(pressedImage), callback_(std::move(callback)) {
-    normal_ = engine().resources().image(normalPath_);
-    if (!pressedPath_.empty()) pressed_ = engine().resources().image(pressedPath_);
-    setContentSize(normal_ ? Size{float(normal_->width()), float(normal_->height())} : Size{});
+    : normal_(engine().resources(), normalImage), callback_(std::move(callback)) {
+    if (!pressedImage.empty()) pressed_.emplace(engine().resources(), pressedImage);
+    setContentSize(normal_.designSize());
 }
 
 void MenuItemImage::activate() {
@@ -20,18 +19,19 @@ void MenuItemImage::activate() {
 }
 
 const std::string& MenuItemImage::shownImagePath() const {
-    return selected_ && !pressedPath_.empty() ? pressedPath_ : normalPath_;
+    return selected_ && pressed_ ? pressed_->path() : normal_.path();
 }
 
 void MenuItemImage::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    const auto& image = selected_ && pressed_ ? pressed_ : normal_;
-    if (image) canvas.drawImage(image, world, contentSize(), color(), opacity);
+    const std::shared_ptr<const Image>* image = &normal_.current();
+    if (selected_ && pressed_ && pressed_->current()) image = &pressed_->current();
+    if (*image) canvas.drawImage(*image, world, contentSize(), color(), opacity);
 }
 
 void MenuItemImage::describe(nlohmann::json& out) const {
     Node::describe(out);
-    out["image"] = normalPath_;
-    out["pressedImage"] = pressedPath_;
+    out["image"] = normal_.path();
+    out["pressedImage"] = pressed_ ? pressed_->path() : std::string();
     out["shownImage"] = shownImagePath();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/PictureRef.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +38,8 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    std::string normalPath_;
-    std::string pressedPath_;
-    std::shared_ptr<const Image> normal_;
-    std::shared_ptr<const Image> pressed_;
+    PictureRef normal_;
+    std::optional<PictureRef> pressed_;  // none when no pressed picture is named
     Callback callback_;
     bool selected_ = false;
 };

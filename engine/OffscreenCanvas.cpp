@@ -17,12 +17,14 @@ constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_XRGB8888;
 
 }  // namespace
 
-OffscreenCanvas::OffscreenCanvas(Size designSize)
-    : surface_(makeSurface(int(std::lround(designSize.width)), int(std::lround(designSize.height)), kTargetFormat)
+OffscreenCanvas::OffscreenCanvas(Size designSize, int pixelScale)
+    : surface_(makeSurface(int(std::lround(designSize.width * float(pixelScale))),
+                           int(std::lround(designSize.height * float(pixelScale))), kTargetFormat)
                    .release()),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
       canvas_(std::make_unique<SdlCanvas>(renderer_, designSize, kTargetFormat)) {
     if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
+    if (surface_) canvas_->setTargetSize({float(surface_->w), float(surface_->h)});
 }
 
 // The canvas's textures belong to the renderer, so they go first.

@@ -14,11 +14,12 @@ namespace engine {
 
 class SdlCanvas;
 
-// SDL's software renderer over an in-memory surface of the design size: drawing with no
-// display, and the reference the GPU renderer is compared with.
+// SDL's software renderer over an in-memory surface: drawing with no display, and the
+// reference the GPU renderer is compared with. The surface is `pixelScale` times the design
+// size, the design area stretched over it.
 class OffscreenCanvas {
 public:
-    explicit OffscreenCanvas(Size designSize);
+    explicit OffscreenCanvas(Size designSize, int pixelScale = 1);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

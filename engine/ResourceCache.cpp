@@ -26,41 +26,76 @@ ResourceCache::ResourceCache(fs::path assetRoot) : root_(std::move(assetRoot)) {
 
 ResourceCache::~ResourceCache() = default;
 
+void ResourceCache::setContentScale(int scale) {
+    scale = scale == 2 ? 2 : 1;
+    if (scale == scale_) return;
+    scale_ = scale;
+    ++generation_;
+    images_.clear();
+    pictureFiles_.clear();
+    bitmapFonts_.clear();
+}
+
+std::string ResourceCache::doubledKey(const std::string& key) const {
+    return scale_ == 2 ? (fs::path(kDoubleScaleFolder) / key).generic_string() : std::string();
+}
+
 // A file that fails is remembered as null, so a screen built again does not read it again.
-std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
+template <class T, class Load>
+std::shared_ptr<const T> ResourceCache::fromEitherSet(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                                      std::string_view path, Load load) {
     std::string key = cacheKey(path);
-    if (const auto it = images_.find(key); it != images_.end()) return it->second;
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<const T> found;
+    if (const std::string doubled = doubledKey(key); !doubled.empty()) found = (this->*load)(doubled, 2, false);
+    if (!found) found = (this->*load)(key, 1, true);
+    cache.emplace(std::move(key), found);
+    return found;
+}
+
+std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
+    return fromEitherSet(images_, path, &ResourceCache::loadImage);
+}
+
+std::shared_ptr<const Image> ResourceCache::loadImage(const std::string& key, int scale, bool warnIfMissing) {
+    if (const auto it = pictureFiles_.find(key); it != pictureFiles_.end()) return it->second;
+    std::error_code ec;
+    if (!warnIfMissing && !fs::exists(root_ / key, ec)) return nullptr;
     std::string why;
     std::shared_ptr<const Image> image;
     if (auto bytes = readFileBytes(root_ / key, kMaxPictureFileBytes, &why))
-        if (auto pixels = decodeImage(*bytes, &why)) image = std::make_shared<const Image>(std::move(*pixels));
+        if (auto pixels = decodeImage(*bytes, &why)) image = std::make_shared<const Image>(std::move(*pixels), scale);
     if (image) ++decodes_;
     else warnOnce(key, why);
-    images_.emplace(std::move(key), image);
+    pictureFiles_.emplace(key, image);
     return image;
 }
 
 std::shared_ptr<const BitmapFont> ResourceCache::bitmapFont(std::string_view path) {
-    std::string key = cacheKey(path);
-    if (const auto it = bitmapFonts_.find(key); it != bitmapFonts_.end()) return it->second;
+    return fromEitherSet(bitmapFonts_, path, &ResourceCache::loadBitmapFont);
+}
+
+std::shared_ptr<const BitmapFont> ResourceCache::loadBitmapFont(const std::string& key, int scale, bool warnIfMissing) {
+    std::error_code ec;
+    if (!warnIfMissing && !fs::exists(root_ / key, ec)) return nullptr;
     std::string why;
     std::optional<BitmapFont> font;
     if (auto bytes = readFileBytes(root_ / key, kMaxFntFileBytes, &why))
         font = BitmapFont::parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &why);
     if (!font) {
         warnOnce(key, why);
-        bitmapFonts_.emplace(std::move(key), nullptr);
         return nullptr;
     }
     ++decodes_;
-    // A missing page picture is warned about by image(); its glyphs then draw as nothing.
+    font->setScale(scale);
+    // The pages come from the font's own set, or its glyph boxes would point into the wrong
+    // picture; a missing page is warned about and its glyphs then draw as nothing.
     std::vector<std::shared_ptr<const Image>> pages;
     const fs::path folder = fs::path(key).parent_path();
-    for (const std::string& page : font->pageFiles()) pages.push_back(image((folder / page).generic_string()));
+    for (const std::string& page : font->pageFiles())
+        pages.push_back(loadImage((folder / page).lexically_normal().generic_string(), scale, true));
     font->setPages(std::move(pages));
-    auto shared = std::make_shared<const BitmapFont>(std::move(*font));
-    bitmapFonts_.emplace(std::move(key), shared);
-    return shared;
+    return std::make_shared<const BitmapFont>(std::move(*font));
 }
 
 std::shared_ptr<TrueTypeFont> ResourceCache::trueTypeFont(std::string_view path, int pointSize) {

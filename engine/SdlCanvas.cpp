@@ -40,6 +40,11 @@ SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
+void SdlCanvas::setTargetSize(Size pixels) {
+    if (designSize_.width > 0 && designSize_.height > 0 && pixels.width > 0 && pixels.height > 0)
+        pixelsPerDesign_ = {pixels.width / designSize_.width, pixels.height / designSize_.height};
+}
+
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
@@ -55,7 +60,9 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
-        vertices[i] = {{p.x, designSize_.height - p.y}, {tint.r, tint.g, tint.b, alpha}, kCorners[i].tex};
+        vertices[i] = {{p.x * pixelsPerDesign_.x, (designSize_.height - p.y) * pixelsPerDesign_.y},
+                       {tint.r, tint.g, tint.b, alpha},
+                       kCorners[i].tex};
     }
     SDL_Texture* texture = textureFor(*up, *image, world, vertices);
     // Blending an opaque picture drawn at full opacity changes nothing but costs the software

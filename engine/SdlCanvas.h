@@ -20,6 +20,9 @@ public:
     // whose pixels are in `targetFormat` (an SDL_PixelFormatEnum). Pictures are uploaded in
     // the target's channel order, opaque ones without alpha, so drawing needs no channel swap.
     SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targetFormat);
+    // The target's size in pixels: the design area is stretched over all of it, each axis on
+    // its own, so a larger target shows the pictures at its own resolution.
+    void setTargetSize(Size pixels);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -69,6 +72,7 @@ private:
     Size designSize_;
     std::uint32_t opaqueFormat_;
     std::uint32_t alphaFormat_;
+    Vec2 pixelsPerDesign_{1, 1};
     std::unordered_map<const Image*, Uploaded> textures_;
     bool reportedFailure_ = false;
 };

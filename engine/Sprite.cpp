@@ -8,21 +8,22 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string_view imagePath) { setImage(imagePath); }
+Sprite::Sprite(std::string_view imagePath) : picture_(engine().resources(), imagePath) {
+    setContentSize(picture_.designSize());
+}
 
 void Sprite::setImage(std::string_view imagePath) {
-    imagePath_ = imagePath;
-    image_ = engine().resources().image(imagePath);
-    setContentSize(image_ ? Size{float(image_->width()), float(image_->height())} : Size{});
+    picture_ = PictureRef(engine().resources(), imagePath);
+    setContentSize(picture_.designSize());
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    if (image_) canvas.drawImage(image_, world, contentSize(), color(), opacity);
+    if (const auto& image = picture_.current()) canvas.drawImage(image, world, contentSize(), color(), opacity);
 }
 
 void Sprite::describe(nlohmann::json& out) const {
     Node::describe(out);
-    out["image"] = imagePath_;
+    out["image"] = picture_.path();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/PictureRef.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +11,8 @@ namespace engine {
 
 class Image;
 
-// A picture from the asset root; its content size is the picture's size (0 x 0 when the
-// file is missing). It stands at (0, 0) when made.
+// A picture from the asset root; its content size is the picture's design size (0 x 0 when
+// the file is missing), whichever art set it is drawn from. It stands at (0, 0) when made.
 class Sprite : public Node {
 public:
     explicit Sprite(std::string_view imagePath);
@@ -21,15 +22,14 @@ public:
 
     // Shows another picture; the content size follows it.
     void setImage(std::string_view imagePath);
-    const std::string& imagePath() const { return imagePath_; }
+    const std::string& imagePath() const { return picture_.path(); }
 
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "Sprite"; }
     void describe(nlohmann::json& out) const override;
 
 private:
-    std::string imagePath_;
-    std::shared_ptr<const Image> image_;
+    PictureRef picture_;
 };
 
 }  // namespace engine

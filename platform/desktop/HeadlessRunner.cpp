@@ -59,7 +59,7 @@ void Runner::frames(int n) {
 }
 
 bool Runner::makeDrawing(std::string& error) {
-    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, error);
+    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, options_.scale, error);
     return drawing_ != nullptr;
 }
 
@@ -110,6 +110,8 @@ int Runner::run(const std::vector<Command>& commands) {
         return 2;
     }
     drawEveryFrame_ = options_.draw;
+    const float scale = float(options_.scale);
+    session_.setDrawableSize({engine::kDesignSize.width * scale, engine::kDesignSize.height * scale});
     if (!session_.start(nullptr, error)) {
         std::cerr << "riddle: " << error << "\n";
         return 2;

@@ -2,7 +2,7 @@
 
 namespace desktop {
 
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind, engine::Size, std::string& error) {
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind, engine::Size, int, std::string& error) {
     error = "this build does not draw";
     return nullptr;
 }

@@ -14,7 +14,7 @@ namespace {
 
 class SdlDrawing final : public OffscreenDrawing {
 public:
-    explicit SdlDrawing(engine::Size size) : target_(size) {}
+    SdlDrawing(engine::Size designSize, int pixelScale) : target_(designSize, pixelScale) {}
     engine::Canvas& canvas() override { return target_.canvas(); }
     engine::RgbaPixels readPixels() override { return target_.readPixels(); }
 
@@ -47,14 +47,16 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, std::string& error) {
-    if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size);
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, int pixelScale,
+                                                      std::string& error) {
+    if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size, pixelScale);
     auto context = engine::gles2::EglHeadlessContext::make(error);
     if (!context) {
         error = "--renderer gles2: " + error;
         return nullptr;
     }
-    auto target = engine::gles2::OffscreenTarget::make(int(std::lround(size.width)), int(std::lround(size.height)));
+    auto target = engine::gles2::OffscreenTarget::make(int(std::lround(size.width * float(pixelScale))),
+                                                       int(std::lround(size.height * float(pixelScale))));
     if (!target) {
         error = "--renderer gles2: cannot make an offscreen framebuffer on " + context->describe();
         return nullptr;

@@ -12,7 +12,7 @@
 namespace desktop {
 
 // The headless runner's drawing with no display, every frame (`--draw`) and screenshots: a
-// canvas over a target of the design size, and what was drawn. A build that draws nothing
+// canvas over a target of `pixelScale` times the design size, and what was drawn. A build that draws nothing
 // (the WebAssembly runner under node) has none.
 class OffscreenDrawing {
 public:
@@ -38,6 +38,7 @@ public:
 // The drawing this build has for `kind`: SDL's software renderer, or the GLES2 renderer on
 // an EGL context with no display, made current on the calling thread. Null with a one-line
 // reason in `error` when it cannot be had, or the build draws nothing.
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, std::string& error);
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize, int pixelScale,
+                                                      std::string& error);
 
 }  // namespace desktop

@@ -71,6 +71,9 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     cli.add_option("--renderer", renderer, "which renderer draws: sdl (the default) or gles2")
         ->type_name("sdl|gles2")
         ->check(CLI::IsMember({"sdl", "gles2"}));
+    cli.add_option("--scale", o.scale, "headless: draw from the art set of this scale, screenshots at 1600x960 for 2")
+        ->type_name("1|2")
+        ->check(CLI::IsMember({1, 2}));
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")
         ->type_name("FILE");
     try {

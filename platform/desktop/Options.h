@@ -18,6 +18,7 @@ struct Options {
     std::string script = "-";  // "-" reads standard input
     bool draw = false;
     RendererKind renderer = RendererKind::Sdl;
+    int scale = 1;  // headless: the art set drawn from, and screenshots at this many times the design size
     std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
     std::filesystem::path record;
 };

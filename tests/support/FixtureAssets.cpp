@@ -71,24 +71,25 @@ void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engi
     writePngFile(file, filledPixels(int(size.width), int(size.height), color));
 }
 
-void FixtureAssets::writeBitmapFont(std::string_view relPath) {
+void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) {
     const fs::path file = root_ / relPath;
     const std::string page = file.stem().string() + "_0.png";
     constexpr int kColumns = 16;
+    const int advance = kGlyphAdvance * scale, lineHeight = kLineHeight * scale;
     writeImage((fs::path(relPath).parent_path() / page).string(),
-               {float(kColumns * kGlyphAdvance), float(6 * kLineHeight)}, {255, 255, 255});
+               {float(kColumns * advance), float(6 * lineHeight)}, {255, 255, 255});
     std::ofstream out(file);
-    out << "info face=\"Fixture\" size=" << kLineHeight << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
+    out << "info face=\"Fixture\" size=" << lineHeight << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
         << "smooth=1 aa=1 padding=0,0,0,0 spacing=1,1 outline=0\n";
-    out << "common lineHeight=" << kLineHeight << " base=16 scaleW=" << kColumns * kGlyphAdvance
-        << " scaleH=" << 6 * kLineHeight << " pages=1 packed=0\n";
+    out << "common lineHeight=" << lineHeight << " base=" << 16 * scale << " scaleW=" << kColumns * advance
+        << " scaleH=" << 6 * lineHeight << " pages=1 packed=0\n";
     out << "page id=0 file=\"" << page << "\"\n";
     out << "chars count=95\n";
     for (int c = 32; c < 127; ++c) {
         const int i = c - 32;
-        out << "char id=" << c << " x=" << (i % kColumns) * kGlyphAdvance << " y=" << (i / kColumns) * kLineHeight
-            << " width=" << (c == ' ' ? 0 : kGlyphWidth) << " height=" << (c == ' ' ? 0 : 16)
-            << " xoffset=0 yoffset=2 xadvance=" << kGlyphAdvance << " page=0 chnl=15\n";
+        out << "char id=" << c << " x=" << (i % kColumns) * advance << " y=" << (i / kColumns) * lineHeight
+            << " width=" << (c == ' ' ? 0 : kGlyphWidth * scale) << " height=" << (c == ' ' ? 0 : 16 * scale)
+            << " xoffset=0 yoffset=" << 2 * scale << " xadvance=" << advance << " page=0 chnl=15\n";
     }
     out << "kernings count=0\n";
 }

@@ -34,8 +34,9 @@ public:
 
     // Writes (or replaces) a plain picture of `size` filled with `color`.
     void writeImage(std::string_view relPath, engine::Size size, engine::Color3 color = {200, 120, 40});
-    // Writes a BMFont of printable ASCII where every glyph has the fixture metrics.
-    void writeBitmapFont(std::string_view relPath);
+    // Writes a BMFont of printable ASCII where every glyph has the fixture metrics, times
+    // `scale` for a font of a twice-resolution set.
+    void writeBitmapFont(std::string_view relPath, int scale = 1);
     void remove(std::string_view relPath);
 
 private:

@@ -86,9 +86,9 @@ class OffscreenDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        gles2_ = desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, error);
+        gles2_ = desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, 1, error);
         ASSERT_NE(gles2_, nullptr) << error;
-        sdl_ = desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, error);
+        sdl_ = desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, 1, error);
         scene_ = levelLikeScene();
         boxes_ = testsupport::drawnBoxes(engine::dumpNode(*scene_), kDesign, 800, 480);
         reference_ = drawWith(*sdl_, *scene_);
