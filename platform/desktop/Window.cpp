@@ -123,7 +123,7 @@ bool Window::makeRenderer(engine::Size designSize, std::string& error) {
         if (!renderer_ || SDL_GetRendererInfo(renderer_.get(), &info) != 0) continue;
         const bool slowGl = !driverChosen && (flags & SDL_RENDERER_ACCELERATED) && drawsWithSoftwareGl(info);
         if (slowGl || !(info.flags & SDL_RENDERER_TARGETTEXTURE) || !makeTarget(designSize)) {
-            target_.reset();
+            canvas_.reset();
             renderer_.reset();
             continue;
         }
@@ -153,14 +153,8 @@ bool Window::makeTarget(engine::Size designSize) {
         stale_ = true;
         return true;
     }
-    canvas_.reset();
-    // The target takes the window's own format, so copying it onto the window swaps nothing.
-    const Uint32 format = drawingFormat(window_.get());
-    target_.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_TARGET,
-                                    int(std::lround(designSize.width)), int(std::lround(designSize.height))));
-    if (!target_) return false;
-    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
-    canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize, format);
+    // Pictures take the window's own format, so drawing them swaps nothing.
+    canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize, drawingFormat(window_.get()));
     designSize_ = designSize;
     frame_ = engine::DrawList(designSize);
     presented_ = engine::DrawList(designSize);
@@ -257,19 +251,12 @@ bool Window::drawWithGl(const engine::DrawList& frame, engine::Size drawable) {
 
 bool Window::draw(const engine::DrawList& frame, engine::Size drawable) {
     if (glContext_) return drawWithGl(frame, drawable);
-    SDL_Renderer* r = renderer_.get();
-    // A drawable of exactly the design size takes the drawing itself: the copy of the target
-    // onto it would change no pixel.
-    const bool direct = drawable.width == std::round(designSize_.width) &&
-                        drawable.height == std::round(designSize_.height);
-    SDL_Texture* into = direct ? nullptr : target_.get();
-    if ((!direct && !into) || SDL_SetRenderTarget(r, into) != 0) return reportDrawFailure();
+    // Drawn straight into the drawable at its own size, the design stretched over it: a large
+    // window shows every picture at its own resolution, with no stretched copy in between.
+    if (SDL_SetRenderTarget(renderer_.get(), nullptr) != 0) return reportDrawFailure();
+    canvas_->setTargetSize(drawable);
     frame.replay(*canvas_);
-    if (direct) return true;
-    SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    return SDL_RenderCopy(r, target_.get(), nullptr, nullptr) == 0 || reportDrawFailure();
+    return true;
 }
 
 bool Window::reportDrawFailure() {

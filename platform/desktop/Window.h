@@ -33,11 +33,10 @@ struct WindowSettings {
 };
 
 // The desktop window and everything that draws into it: its renderer (accelerated where
-// possible, SDL's software one otherwise), a render target of the design size and the
-// engine's canvas over it. The scene is drawn once at the design size, then stretched over
-// the whole window on each axis alone; a window of exactly the design size is drawn into
-// directly. With `gles2` it is an OpenGL ES 2 context instead, which the GLES2 renderer
-// draws into at the window's size, the design stretched by its projection.
+// possible, SDL's software one otherwise) and the engine's canvas over it. The scene is drawn
+// straight into the drawable at its own size, the design stretched over the whole window on
+// each axis alone. With `gles2` it is an OpenGL ES 2 context instead, which the GLES2
+// renderer draws into at the window's size, the design stretched by its projection.
 class Window {
 public:
     // Opens a resizable window; on failure returns null and a one-line reason in `error`.
@@ -53,6 +52,9 @@ public:
     void toggleFullscreen();
     // Asks for a new size in window coordinates, as a user dragging the window's edge would.
     void setSize(engine::Size size);
+    // The size of what the window draws into, in drawable pixels (larger than size() on a
+    // display that scales windows up).
+    engine::Size drawableSize() const;
     // What the window shows since its last present, rows top to bottom, in drawable pixels.
     engine::RgbaPixels readPixels() const;
 
@@ -60,7 +62,7 @@ public:
     bool setDesignSize(engine::Size designSize, std::string& error);
     // Makes the target and the canvas afresh, after the renderer lost its textures.
     bool rebuildDrawing(std::string& error);
-    // Presents what `director` shows now, drawn at the design size and stretched over the
+    // Presents what `director` shows now, drawn at the drawable's size, the design stretched over the
     // window, unless it would be the same picture as the last one presented; true when it
     // presented.
     bool present(const engine::Director& director);
@@ -78,8 +80,6 @@ private:
     bool makeGlContext(engine::Size designSize, std::string& error);
     bool drawWithGl(const engine::DrawList& frame, engine::Size drawable);
     bool makeTarget(engine::Size designSize);
-    // In drawable pixels.
-    engine::Size drawableSize() const;
     bool draw(const engine::DrawList& frame, engine::Size drawable);
     // Writes SDL's reason once; always false.
     bool reportDrawFailure();
@@ -87,7 +87,6 @@ private:
     // Declared in the order they are made; the canvas's textures go before their renderer.
     engine::WindowPtr window_;
     engine::RendererPtr renderer_;
-    engine::TexturePtr target_;
     std::unique_ptr<engine::SdlCanvas> canvas_;
     // The GLES2 way instead of the three above; the canvas's objects go before the context.
     engine::GlContextPtr glContext_;

@@ -77,6 +77,7 @@ bool WindowSession::start(std::string& error) {
                             .gles2 = options_.renderer == RendererKind::Gles2},
                            error);
     if (!window_) return false;
+    session_.setDrawableSize(window_->drawableSize());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
     if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
@@ -157,6 +158,8 @@ void WindowSession::apply(const HostInput& in) {
 
 void WindowSession::runFrame() {
     const float dt = pacer_->beginFrame();
+    // At every size the window takes, so a resize across the threshold changes the art set.
+    session_.setDrawableSize(window_->drawableSize());
     const bool ran = session_.frame(dt, &window_->beginFrame());
     if (ran && recorder_) recorder_->frame();
     pacer_->endFrame(ran && window_->presentFrame());

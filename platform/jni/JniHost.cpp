@@ -23,6 +23,7 @@ JniHost& jniHost() {
 void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
     surfaceWidth_ = width;
     surfaceHeight_ = height;
+    if (session_) session_->setDrawableSize({float(width), float(height)});
     switch (stage_) {
         // A phone may keep the process and bring a new activity up in it: the game starts anew.
         case Stage::NotStarted:
@@ -47,6 +48,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         return;
     }
     session_ = std::move(session);
+    session_->setDrawableSize({float(width), float(height)});
     clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
