@@ -46,10 +46,16 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSec) {
 }
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 designPoint) {
-    input_.push_back({false, phase, id, designPoint, KeyCode::Back});
+    input_.push_back({QueuedInput::Kind::Touch, phase, id, designPoint, KeyCode::Back});
 }
 
-void Director::queueKeyReleased(KeyCode code) { input_.push_back({true, TouchPhase::Ended, 0, {}, code}); }
+void Director::queueKeyReleased(KeyCode code) {
+    input_.push_back({QueuedInput::Kind::Key, TouchPhase::Ended, 0, {}, code});
+}
+
+void Director::queueStep(Vec2 designPoint, int steps) {
+    input_.push_back({QueuedInput::Kind::Step, TouchPhase::Ended, 0, designPoint, KeyCode::Back, steps});
+}
 
 bool Director::mainLoop(float dt) {
     if (!animating_) return false;
@@ -68,10 +74,13 @@ void Director::deliverInput() {
     input_.clear();
     if (!fade_ && running_) {
         for (const QueuedInput& in : delivering_) {
-            if (in.isKey)
-                engine_.events().dispatchKeyReleased(in.key);
-            else
-                engine_.events().dispatchTouch(in.phase, Touch(in.id, in.point), *running_);
+            switch (in.kind) {
+                case QueuedInput::Kind::Key: engine_.events().dispatchKeyReleased(in.key); break;
+                case QueuedInput::Kind::Step: engine_.events().dispatchStep(in.point, in.steps); break;
+                case QueuedInput::Kind::Touch:
+                    engine_.events().dispatchTouch(in.phase, Touch(in.id, in.point), *running_);
+                    break;
+            }
         }
     }
     delivering_.clear();

@@ -47,6 +47,9 @@ public:
 
     void queueTouch(TouchPhase phase, int id, Vec2 designPoint);
     void queueKeyReleased(KeyCode code);
+    // A step of whatever lies under `designPoint`: +1 forward, -1 back (the mouse wheel, the
+    // right button).
+    void queueStep(Vec2 designPoint, int steps);
 
     // Runs one frame of `dt` seconds; returns false (and does nothing) while stopped.
     bool mainLoop(float dt);
@@ -57,11 +60,12 @@ private:
     void drawFrame(Canvas& canvas) const;
     struct Fade;
     struct QueuedInput {
-        bool isKey;
+        enum class Kind { Touch, Key, Step } kind;
         TouchPhase phase;
         int id;
         Vec2 point;
         KeyCode key;
+        int steps = 0;
     };
 
     void deliverInput();

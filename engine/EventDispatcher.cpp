@@ -24,6 +24,12 @@ KeyListener* EventDispatcher::addListener(std::unique_ptr<KeyListener> listener,
     return raw;
 }
 
+StepListener* EventDispatcher::addListener(std::unique_ptr<StepListener> listener, Node* node) {
+    StepListener* raw = listener.get();
+    stepListeners_.push_back({std::move(listener), node});
+    return raw;
+}
+
 void EventDispatcher::removeListenersFor(const Node* node) {
     for (TouchEntry& e : touchListeners_)
         if (e.node == node) {
@@ -32,12 +38,15 @@ void EventDispatcher::removeListenersFor(const Node* node) {
         }
     for (KeyEntry& e : keyListeners_)
         if (e.node == node) e.node = nullptr;
+    for (StepEntry& e : stepListeners_)
+        if (e.node == node) e.node = nullptr;
     compact();
 }
 
 std::size_t EventDispatcher::listenerCount() const {
     return std::size_t(std::count_if(touchListeners_.begin(), touchListeners_.end(), [](auto& e) { return e.node; }) +
-                       std::count_if(keyListeners_.begin(), keyListeners_.end(), [](auto& e) { return e.node; }));
+                       std::count_if(keyListeners_.begin(), keyListeners_.end(), [](auto& e) { return e.node; }) +
+                       std::count_if(stepListeners_.begin(), stepListeners_.end(), [](auto& e) { return e.node; }));
 }
 
 void EventDispatcher::compact() {
@@ -45,6 +54,7 @@ void EventDispatcher::compact() {
     if (dispatchDepth_ > 0) return;
     std::erase_if(touchListeners_, [](const TouchEntry& e) { return !e.node; });
     std::erase_if(keyListeners_, [](const KeyEntry& e) { return !e.node; });
+    std::erase_if(stepListeners_, [](const StepEntry& e) { return !e.node; });
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch, Node& root) {
@@ -97,17 +107,31 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, const Touch& touch) {
         std::erase_if(claims_, [&](const Claim& c) { return c.touchId == touch.id(); });
 }
 
-void EventDispatcher::dispatchKeyReleased(KeyCode code) {
+template <class Entries, class Call>
+void EventDispatcher::tellEach(Entries& entries, Event::Kind kind, const Call& call) {
     ++dispatchDepth_;
-    Event event(Event::Kind::Keyboard);
-    const std::size_t count = keyListeners_.size();
+    Event event(kind);
+    // Listeners added by a handler hear the next event, not this one.
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Node* node = keyListeners_[i].node;
+        Node* node = entries[i].node;
         if (!node || !node->isRunning()) continue;
-        if (auto& callback = keyListeners_[i].listener->onKeyReleased) callback(code, &event);
+        call(*entries[i].listener, &event);
     }
     --dispatchDepth_;
     compact();
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode code) {
+    tellEach(keyListeners_, Event::Kind::Keyboard, [code](KeyListener& l, Event* event) {
+        if (l.onKeyReleased) l.onKeyReleased(code, event);
+    });
+}
+
+void EventDispatcher::dispatchStep(Vec2 point, int steps) {
+    tellEach(stepListeners_, Event::Kind::Step, [point, steps](StepListener& l, Event* event) {
+        if (l.onStep) l.onStep(point, steps, event);
+    });
 }
 
 }  // namespace engine

@@ -28,6 +28,13 @@ public:
     std::function<void(KeyCode, Event*)> onKeyReleased;
 };
 
+// Hears steps at a point of the screen (design pixels): +1 forward, -1 back. Like keys, a
+// step goes to every step listener of the running scene; each judges what lies under it.
+class StepListener {
+public:
+    std::function<void(Vec2, int, Event*)> onStep;
+};
+
 // Routes input to listeners bound to nodes; a listener hears events only while its node is
 // running and goes away with it.
 class EventDispatcher {
@@ -40,11 +47,13 @@ public:
     // Binds `listener` to `node` at the node's place in the draw order.
     TouchListener* addListener(std::unique_ptr<TouchListener> listener, Node* node);
     KeyListener* addListener(std::unique_ptr<KeyListener> listener, Node* node);
+    StepListener* addListener(std::unique_ptr<StepListener> listener, Node* node);
     void removeListenersFor(const Node* node);
 
     // Touches are asked in front-to-back draw order of the tree under `root`.
     void dispatchTouch(TouchPhase phase, const Touch& touch, Node& root);
     void dispatchKeyReleased(KeyCode code);
+    void dispatchStep(Vec2 point, int steps);
 
     std::size_t listenerCount() const;
 
@@ -53,10 +62,13 @@ private:
         std::unique_ptr<TouchListener> listener;
         Node* node;
     };
-    struct KeyEntry {
-        std::unique_ptr<KeyListener> listener;
+    template <class Listener>
+    struct Entry {
+        std::unique_ptr<Listener> listener;
         Node* node;
     };
+    using KeyEntry = Entry<KeyListener>;
+    using StepEntry = Entry<StepListener>;
     struct Claim {
         int touchId;
         TouchListener* listener;
@@ -64,10 +76,14 @@ private:
 
     void touchBegan(const Touch& touch, Node& root);
     void touchFollowUp(TouchPhase phase, const Touch& touch);
+    // Calls `call` on each listener of `entries` whose node runs, guarded against removals.
+    template <class Entries, class Call>
+    void tellEach(Entries& entries, Event::Kind kind, const Call& call);
     void compact();
 
     std::vector<TouchEntry> touchListeners_;
     std::vector<KeyEntry> keyListeners_;
+    std::vector<StepEntry> stepListeners_;
     std::vector<Claim> claims_;
     std::vector<const Node*> drawOrder_;  // scratch, reused between touches
     int dispatchDepth_ = 0;

@@ -77,6 +77,8 @@ void HostSession::touchOnScreen(TouchPhase phase, int id, Vec2 screenPoint) {
 
 void HostSession::keyReleased(KeyCode code) { director().queueKeyReleased(code); }
 
+void HostSession::step(Vec2 designPoint, int steps) { director().queueStep(designPoint, steps); }
+
 Size HostSession::designSize() const {
     const GLView* view = director().openGLView();
     return view ? view->designResolutionSize() : kDesignSize;

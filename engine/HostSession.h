@@ -80,6 +80,8 @@ public:
     // A touch in screen pixels of the view's frame; dropped when there is no view.
     void touchOnScreen(TouchPhase phase, int id, Vec2 screenPoint);
     void keyReleased(KeyCode code);
+    // A step of whatever lies under `designPoint`: +1 forward, -1 back.
+    void step(Vec2 designPoint, int steps);
 
     Engine& engine() { return engine_; }
     Director& director() { return engine_.director(); }

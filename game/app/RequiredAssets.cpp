@@ -15,7 +15,7 @@ std::vector<std::string> requiredAssets() {
                           "Image/more.png", "Image/ppBtn.png", "Image/commingbg.jpg", "Image/lvlbg.png",
                           "Image/locked.png", "Image/unlocked.png", "fonts/lvlpgfont-export.fnt",
                           "Image/backscreen.png", "Level1to20/board.png", "Level1to20/image6.png",
-                          "Level1to20/text.fnt", "arial.ttf"})
+                          "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
         paths.emplace_back(p);
     for (const content::ArtSet& set : {content::kArtSetA, content::kArtSetB, content::kArtSetC})
         for (std::string_view p : {set.leftPanelImage, set.rightPanelImage, set.backgroundImage})

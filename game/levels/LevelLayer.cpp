@@ -11,9 +11,13 @@
 #include "game/levels/Levels.h"
 #include "game/screens/Routes.h"
 
+#include <algorithm>
+
 namespace riddle {
 namespace {
 constexpr float kWheelSpacing = 50;
+// Above the wheels, below their letters: the frame is open where the letter shows.
+constexpr int kHighlightZ = 11;
 
 bool inAdvanceRect(engine::Vec2 p) { return p.x > 90 && p.x < 230 && p.y > 119 && p.y < 360; }
 }  // namespace
@@ -40,6 +44,10 @@ bool LevelLayer::init() {
         return onTouchBegan(touch, event);
     };
     engine().events().addListener(std::move(touches), this);
+
+    auto steps = std::make_unique<engine::StepListener>();
+    steps->onStep = [this](engine::Vec2 point, int n, engine::Event*) { onStep(point, n); };
+    engine().events().addListener(std::move(steps), this);
 
     addDoorAndBoard();
     for (std::size_t i = 0; i < record_.wheelCount(); ++i) addWheel(i);
@@ -107,16 +115,18 @@ bool LevelLayer::wheelsSpell(std::string_view word) const {
 
 bool LevelLayer::onTouchBegan(const engine::Touch& touch, engine::Event*) {
     const engine::Vec2 p = touch.location();
-    if (inAdvanceRect(p) && solved) {
-        // Only the record's own number is stored, so further taps after a failed host
-        // lookup cannot raise the progress past levels never solved.
-        levelNumber = record_.number + 1;
-        GameScene::recordLevelSolved(record_.number);
-        if (!callHostMethod(kAppActivity, "showIntestial")) return true;
-        advance();
-    }
-    stepWheelsAt(p);
+    if (inAdvanceRect(p) && solved) advanceFromSolved();
+    stepWheelsAt(p, 1);
     return true;
+}
+
+void LevelLayer::advanceFromSolved() {
+    // Only the record's own number is stored, so further taps after a failed host
+    // lookup cannot raise the progress past levels never solved.
+    levelNumber = record_.number + 1;
+    GameScene::recordLevelSolved(record_.number);
+    if (!callHostMethod(kAppActivity, "showIntestial")) return;
+    advance();
 }
 
 void LevelLayer::advance() {
@@ -124,21 +134,60 @@ void LevelLayer::advance() {
     engine().director().replaceScene(std::move(next), routes::kFadeSec);
 }
 
-void LevelLayer::stepWheelsAt(engine::Vec2 point) {
-    if (solved) return;
-    for (std::size_t i = 0; i < record_.wheelCount(); ++i) {
-        if (!wheelSprites[i]->boundingBox().containsPoint(point)) continue;
-        std::int8_t c = wheelLetters[i];
-        if (c > 'Z') continue;
-        c = c == 'Z' ? std::int8_t('A') : std::int8_t(c + 1);
-        wheelLetters[i] = c;
-        wheelLabels[i]->setString(engine::stringFormat("%c", c));
-    }
+void LevelLayer::onStep(engine::Vec2 point, int steps) { stepWheelsAt(point, steps); }
+
+void LevelLayer::stepWheelsAt(engine::Vec2 point, int steps) {
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i)
+        if (wheelSprites[i]->boundingBox().containsPoint(point)) stepWheel(i, steps);
+}
+
+void LevelLayer::stepWheel(std::size_t i, int steps) {
+    std::int8_t c = wheelLetters[i];
+    if (solved || c > 'Z') return;
+    for (; steps > 0; --steps) c = c == 'Z' ? std::int8_t('A') : std::int8_t(c + 1);
+    for (; steps < 0; ++steps) c = c <= 'A' ? std::int8_t('Z') : std::int8_t(c - 1);
+    setWheelLetter(i, c);
+}
+
+void LevelLayer::setWheelLetter(std::size_t i, std::int8_t letter) {
+    wheelLetters[i] = letter;
+    wheelLabels[i]->setString(engine::stringFormat("%c", letter));
 }
 
 void LevelLayer::onKeyReleased(engine::KeyCode code, engine::Event*) {
-    if (code != engine::KeyCode::Back) return;
-    engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+    using engine::KeyCode;
+    if (code == KeyCode::Back) {
+        engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+    } else if (code == KeyCode::Enter || code == KeyCode::Space) {
+        if (solved) advanceFromSolved();
+    } else if (playWheelKey(code) && !highlight) {
+        highlight = addChild(engine::Sprite::create("Level1to20/highlight.png"), kHighlightZ);
+        moveHighlight(0);
+    }
+}
+
+bool LevelLayer::playWheelKey(engine::KeyCode code) {
+    using engine::KeyCode;
+    switch (code) {
+        case KeyCode::Left:
+        case KeyCode::Backspace: moveHighlight(-1); return true;
+        case KeyCode::Right: moveHighlight(+1); return true;
+        case KeyCode::Up: stepWheel(highlighted, +1); return true;
+        case KeyCode::Down: stepWheel(highlighted, -1); return true;
+        default: break;
+    }
+    if (!engine::isLetterKey(code)) return false;
+    if (!solved && wheelLetters[highlighted] <= 'Z') {
+        setWheelLetter(highlighted, std::int8_t(engine::letterOf(code)));
+        moveHighlight(+1);
+    }
+    return true;
+}
+
+void LevelLayer::moveHighlight(int by) {
+    const int last = int(record_.wheelCount()) - 1;
+    highlighted = std::size_t(std::clamp(int(highlighted) + by, 0, last));
+    if (highlight) highlight->setPosition(wheelSprites[highlighted]->position());
 }
 
 }  // namespace riddle

@@ -16,7 +16,8 @@ namespace riddle {
 
 // The screen of one riddle level, built from its record: a door of two panels behind the
 // level's background, the riddle on a board, and a row of letter wheels. Once the wheels
-// spell an answer the panels slide apart and a tap around them moves on.
+// spell an answer the panels slide apart and a tap around them moves on. At a keyboard a
+// highlight, shown once a key is used, picks the wheel the keys turn.
 class LevelLayer : public engine::Layer {
 public:
     static constexpr int kMaxWheels = 10;
@@ -30,6 +31,8 @@ public:
     bool init() override;
     bool onTouchBegan(const engine::Touch& touch, engine::Event* event);
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
+    // Turns every wheel under `point` by `steps` (+1 as a tap does, -1 back).
+    void onStep(engine::Vec2 point, int steps);
 
     std::string_view screenName() const override;
 
@@ -37,13 +40,20 @@ public:
     int currentLevelNumber() const { return levelNumber; }
     const content::LevelRecord& record() const { return record_; }
     char wheelLetter(std::size_t i) const { return char(wheelLetters[i]); }
+    std::size_t highlightedWheel() const { return highlighted; }
+    bool isHighlightShown() const { return highlight != nullptr; }
 
 private:
     void addDoorAndBoard();
     void addRiddle(engine::Sprite& board);
     void addWheel(std::size_t i);
+    void advanceFromSolved();
     void advance();
-    void stepWheelsAt(engine::Vec2 point);
+    void stepWheelsAt(engine::Vec2 point, int steps);
+    void stepWheel(std::size_t i, int steps);
+    void setWheelLetter(std::size_t i, std::int8_t letter);
+    bool playWheelKey(engine::KeyCode code);
+    void moveHighlight(int by);
     bool wheelsSpell(std::string_view word) const;
 
     // Observers of children of this layer, valid while it lives.
@@ -53,6 +63,8 @@ private:
     std::array<engine::Sprite*, kMaxWheels> wheelSprites{};
     std::array<engine::Label*, kMaxWheels> wheelLabels{};
     std::array<std::int8_t, kMaxWheels> wheelLetters{};
+    engine::Sprite* highlight = nullptr;  // made by the first key, so touch play never shows it
+    std::size_t highlighted = 0;
     int levelNumber = 0;
     const content::LevelRecord& record_;
 };

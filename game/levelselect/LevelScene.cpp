@@ -10,6 +10,8 @@
 #include "game/screens/GameScene.h"
 #include "game/screens/Routes.h"
 
+#include <algorithm>
+
 namespace riddle {
 namespace {
 constexpr float kSlideSec = 1.0f;
@@ -48,6 +50,11 @@ bool LevelScene::init() {
     touches->onTouchEnded = [this](const engine::Touch& t, engine::Event* e) { Ended(t, e); };
     engine().events().addListener(std::move(touches), this);
 
+    auto steps = std::make_unique<engine::StepListener>();
+    steps->onStep = [this](engine::Vec2, int n, engine::Event*) { turnPage(n > 0 ? +1 : -1); };
+    engine().events().addListener(std::move(steps), this);
+
+    bestLevel = best;
     currentPage = 0;
     sliding = touchDown = dragged = false;
     currentPage = startingPage(best);
@@ -113,12 +120,20 @@ void LevelScene::Ended(const engine::Touch&, engine::Event*) {
     if (!touchDown || !dragged) return;
     const int s = int(startPoint.x);
     const int l = int(lastPoint.x);
-    if (s - l >= kSwipeDistance && currentPage <= 2)
-        slide(-kPageWidth, +1);
-    else if (l - s >= kSwipeDistance && currentPage >= 1)
-        slide(+kPageWidth, -1);
+    if (s - l >= kSwipeDistance)
+        turnPage(+1);
+    else if (l - s >= kSwipeDistance)
+        turnPage(-1);
     touchDown = false;
     dragged = false;
+}
+
+void LevelScene::turnPage(int step) {
+    if (sliding) return;
+    if (step > 0 && currentPage < kPageCount - 1)
+        slide(-kPageWidth, +1);
+    else if (step < 0 && currentPage > 0)
+        slide(+kPageWidth, -1);
 }
 
 void LevelScene::slide(float dx, int pageStep) {
@@ -133,8 +148,15 @@ void LevelScene::slide(float dx, int pageStep) {
 }
 
 void LevelScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
-    if (code != engine::KeyCode::Back) return;
-    engine().director().replaceScene(routes::mainMenu(), routes::kFadeSec);
+    using engine::KeyCode;
+    if (code == KeyCode::Back) {
+        engine().director().replaceScene(routes::mainMenu(), routes::kFadeSec);
+    } else if (code == KeyCode::Left || code == KeyCode::Right) {
+        turnPage(code == KeyCode::Right ? +1 : -1);
+    } else if (code == KeyCode::Enter && !sliding) {
+        const int highest = std::min(bestLevel, (currentPage + 1) * kCellsPerPage);
+        if (highest > currentPage * kCellsPerPage) Levels(highest);
+    }
 }
 
 }  // namespace riddle

@@ -15,7 +15,8 @@ class Touch;
 namespace riddle {
 
 // The level select screen: four pages of 16 cells side by side, one on screen at a time,
-// slid by horizontal swipes. Unlocked cells are buttons that open their level.
+// slid by horizontal swipes (or the arrow keys and the mouse wheel). Unlocked cells are
+// buttons that open their level; Enter opens the highest unlocked one of the page.
 class LevelScene : public engine::Layer {
 public:
     static constexpr int kPageCount = 4;
@@ -34,6 +35,8 @@ public:
     bool Began(const engine::Touch& touch, engine::Event* event);
     void Moved(const engine::Touch& touch, engine::Event* event);
     void Ended(const engine::Touch& touch, engine::Event* event);
+    // Slides one page on (+1) or back (-1) when there is one and no slide runs.
+    void turnPage(int step);
 
     std::string_view screenName() const override { return "LevelScene"; }
     int page() const { return currentPage; }
@@ -49,6 +52,7 @@ private:
 
     // Observers of children of this layer, valid while it lives.
     std::array<engine::Sprite*, kPageCount> pages{};
+    int bestLevel = 0;
     engine::Vec2 lastPoint;
     engine::Vec2 startPoint;
     int currentPage = 0;

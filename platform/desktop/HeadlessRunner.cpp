@@ -94,6 +94,10 @@ bool Runner::execute(const Command& c) {
             session_.keyReleased(engine::KeyCode(c.count));
             frames(1);
             break;
+        case Kind::Step:
+            session_.step(c.a, c.count);
+            frames(1);
+            break;
         case Kind::Background: session_.enterBackground(); break;
         case Kind::Foreground: session_.enterForeground(); break;
         case Kind::Dump: printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}}); break;

@@ -10,6 +10,7 @@ std::optional<HostInput> InputMapper::map(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return mapMouseButton(event.button);
         case SDL_MOUSEMOTION: return mapMouseMotion(event.motion);
+        case SDL_MOUSEWHEEL: return mapWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return mapFinger(event.type, event.tfinger);
@@ -34,10 +35,26 @@ HostInput InputMapper::touchAt(TouchPhase phase, engine::Vec2 windowPoint) const
     return in;
 }
 
+HostInput InputMapper::stepAt(engine::Vec2 windowPoint, int steps) const {
+    HostInput in = HostInput::of(Kind::Step);
+    in.point = view_.screenToDesign(windowPoint);
+    in.steps = steps;
+    return in;
+}
+
+std::optional<HostInput> InputMapper::mapWheel(const SDL_MouseWheelEvent& e) const {
+    if (e.which == SDL_TOUCH_MOUSEID || e.y == 0) return std::nullopt;
+    int y = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
+    // Rolling towards the player (down) steps forward, as a tap does.
+    return stepAt({float(e.mouseX), float(e.mouseY)}, y < 0 ? +1 : -1);
+}
+
 std::optional<HostInput> InputMapper::mapMouseButton(const SDL_MouseButtonEvent& e) {
     // Fingers arrive on their own; the mouse events SDL makes from them would count twice.
-    if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return std::nullopt;
+    if (e.which == SDL_TOUCH_MOUSEID) return std::nullopt;
     const engine::Vec2 at{float(e.x), float(e.y)};
+    if (e.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) return stepAt(at, -1);
+    if (e.button != SDL_BUTTON_LEFT) return std::nullopt;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (pointer_ != Pointer::None) return std::nullopt;
         pointer_ = Pointer::Mouse;
@@ -72,12 +89,43 @@ std::optional<HostInput> InputMapper::mapFinger(Uint32 type, const SDL_TouchFing
     return touchAt(TouchPhase::Ended, at);
 }
 
+namespace {
+// The keys the game hears, by what SDL calls them under the keyboard's layout.
+std::optional<engine::KeyCode> gameKey(SDL_Keycode key) {
+    using engine::KeyCode;
+    if (key >= SDLK_a && key <= SDLK_z) return engine::letterKey(char('A' + (key - SDLK_a)));
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        default: return std::nullopt;
+    }
+}
+
+bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+}  // namespace
+
 std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEvent& e) const {
     const SDL_Keycode key = e.keysym.sym;
-    if (type == SDL_KEYUP && (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK))
-        return HostInput::of(Kind::Back);
-    if (type == SDL_KEYDOWN && key == SDLK_F11 && !e.repeat) return HostInput::of(Kind::ToggleFullscreen);
-    return std::nullopt;
+    const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    if (type == SDL_KEYDOWN) {
+        if ((key == SDLK_F11 || (alt && isEnter(key))) && !e.repeat) return HostInput::of(Kind::ToggleFullscreen);
+        return std::nullopt;
+    }
+    // Alt+Enter is the fullscreen toggle, not an Enter; other shortcuts are the desktop's.
+    if (alt || (e.keysym.mod & (KMOD_CTRL | KMOD_GUI))) return std::nullopt;
+    const std::optional<engine::KeyCode> code = gameKey(key);
+    if (!code) return std::nullopt;
+    HostInput in = HostInput::of(Kind::Key);
+    in.key = *code;
+    return in;
 }
 
 std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) const {

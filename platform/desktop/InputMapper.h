@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/GLView.h"
 #include "engine/Touch.h"
 
@@ -11,10 +12,12 @@ namespace desktop {
 
 // What one SDL event means to the window host.
 struct HostInput {
-    enum class Kind { Touch, Back, Background, Foreground, ToggleFullscreen, Resized, Exposed, Quit, RendererReset };
+    enum class Kind { Touch, Key, Step, Background, Foreground, ToggleFullscreen, Resized, Exposed, Quit, RendererReset };
     Kind kind = Kind::Quit;
     engine::TouchPhase phase = engine::TouchPhase::Began;  // touches
-    engine::Vec2 point;                                    // touches, in design pixels
+    engine::Vec2 point;                                    // touches and steps, in design pixels
+    engine::KeyCode key = engine::KeyCode::Back;           // keys
+    int steps = 0;                                         // steps: +1 forward, -1 back
     engine::Size size;                                     // resizes, in window coordinates
 
     static HostInput of(Kind kind) {
@@ -24,9 +27,10 @@ struct HostInput {
     }
 };
 
-// Turns SDL events into touches in design pixels, the back key and the window's life events.
-// One pointer is followed at a time (the left mouse button or the first finger down), as the
-// game reads single taps and the headless script carries one touch.
+// Turns SDL events into touches in design pixels, the game's keys, steps (the mouse wheel and
+// the right button) and the window's life events. One pointer is followed at a time (the left
+// mouse button or the first finger down), as the game reads single taps and the headless
+// script carries one touch.
 class InputMapper {
 public:
     // `view` maps window coordinates to design pixels; it must outlive the mapper.
@@ -44,6 +48,8 @@ private:
     std::optional<HostInput> mapFinger(Uint32 type, const SDL_TouchFingerEvent& e);
     std::optional<HostInput> mapWindowEvent(const SDL_WindowEvent& e) const;
     std::optional<HostInput> mapKey(Uint32 type, const SDL_KeyboardEvent& e) const;
+    std::optional<HostInput> mapWheel(const SDL_MouseWheelEvent& e) const;
+    HostInput stepAt(engine::Vec2 windowPoint, int steps) const;
     HostInput touchAt(engine::TouchPhase phase, engine::Vec2 windowPoint) const;
 
     const engine::GLView& view_;

@@ -1,5 +1,7 @@
 #include "platform/desktop/ScriptRecorder.h"
 
+#include "engine/KeyNames.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -46,8 +48,13 @@ void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point) {
     writeInput(std::string(touchCommand(phase)) + " " + number(point.x) + " " + number(point.y));
 }
 
-void ScriptRecorder::backKey() {
-    writeInput("key back");
+void ScriptRecorder::key(engine::KeyCode code) {
+    writeInput("key " + engine::keyName(code));
+    owesKeyFrame_ = true;
+}
+
+void ScriptRecorder::step(engine::Vec2 point, int steps) {
+    writeInput("step " + number(point.x) + " " + number(point.y) + " " + std::to_string(steps));
     owesKeyFrame_ = true;
 }
 
@@ -71,7 +78,7 @@ void ScriptRecorder::writeFrames() {
 
 void ScriptRecorder::writeInput(const std::string& line) {
     // Frames counted so far ran before this input; a key frame still owed never ran (the game
-    // was stopped), just as the replay's `key back` runs none while stopped.
+    // was stopped), just as the replay's `key` runs none while stopped.
     writeFrames();
     owesKeyFrame_ = false;
     writeLine(line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Geometry.h"
 #include "engine/Touch.h"
 
@@ -24,9 +25,12 @@ public:
 
     // A touch queued for the next frame, in design pixels.
     void touch(engine::TouchPhase phase, engine::Vec2 point);
-    // A back key queued for the next frame. The script's `key back` runs that frame itself,
-    // so the host must run the next frame before taking any other input.
-    void backKey();
+    // A key queued for the next frame. The script's `key NAME` runs that frame itself, so
+    // the host must run the next frame before taking any other input.
+    void key(engine::KeyCode code);
+    // A step at `point` (design pixels) queued for the next frame; like a key, its `step`
+    // line runs that frame.
+    void step(engine::Vec2 point, int steps);
     void background();
     void foreground();
     // One frame ran.
@@ -40,7 +44,7 @@ private:
 
     std::FILE* out_;
     long pendingFrames_ = 0;
-    // The frame a `key back` line runs, not yet seen run.
+    // The frame a `key` or `step` line runs, not yet seen run.
     bool owesKeyFrame_ = false;
     bool reportedFailure_ = false;
 };

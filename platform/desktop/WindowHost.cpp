@@ -110,9 +110,9 @@ void WindowSession::pumpEvents() {
         const std::optional<HostInput> in = input_->map(event);
         if (!in) continue;
         apply(*in);
-        // A recorded `key back` runs its own frame before the next line, so the frame runs
-        // here too before any later input; it stays in SDL's queue until then.
-        if (quit_ || in->kind == HostInput::Kind::Back) return;
+        // A recorded `key` or `step` runs its own frame before the next line, so the frame
+        // runs here too before any later input; it stays in SDL's queue until then.
+        if (quit_ || in->kind == HostInput::Kind::Key || in->kind == HostInput::Kind::Step) return;
     }
 }
 
@@ -132,9 +132,13 @@ void WindowSession::apply(const HostInput& in) {
             session_.touch(in.phase, 0, in.point);
             if (recorder_) recorder_->touch(in.phase, in.point);
             break;
-        case Kind::Back:
-            session_.keyReleased(engine::KeyCode::Back);
-            if (recorder_) recorder_->backKey();
+        case Kind::Key:
+            session_.keyReleased(in.key);
+            if (recorder_) recorder_->key(in.key);
+            break;
+        case Kind::Step:
+            session_.step(in.point, in.steps);
+            if (recorder_) recorder_->step(in.point, in.steps);
             break;
         case Kind::Background: enterBackground(); break;
         case Kind::Foreground: enterForeground(); break;

@@ -51,6 +51,7 @@ FixtureAssets::FixtureAssets() : root_(makeTempDir("riddle-assets-")) {
     writeImage("Image/unlocked.png", kCell, {40, 160, 60});
     writeImage("Level1to20/board.png", kBoard, {120, 80, 40});
     writeImage("Level1to20/image6.png", kWheel, {230, 230, 230});
+    writeImage("Level1to20/highlight.png", kHighlight, {250, 200, 60});
     for (const char* p : {"Level1to20/left1.png", "Level1to20/right1.png", "Level1to20/left2.png",
                           "Level1to20/right2.png", "Level1to20/left3.png", "Level1to20/right3.png"})
         writeImage(p, kPanel, {100, 60, 30});

@@ -15,6 +15,7 @@ public:
     // Sizes of the pictures the layout depends on.
     static constexpr engine::Size kBoard{370, 246};
     static constexpr engine::Size kWheel{44, 60};
+    static constexpr engine::Size kHighlight{64, 92};
     static constexpr engine::Size kPanel{84, 250};
     static constexpr engine::Size kCell{100, 70};
     static constexpr engine::Size kPlay{160, 64};

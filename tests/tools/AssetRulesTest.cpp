@@ -104,6 +104,15 @@ void picturesHaveTheirSizes() {
         check(board->w >= 340 && board->w <= 400 && board->h >= 220 && board->h <= 270, "board is " + dims(*board));
     }
     if (auto icon = load("icon.png")) check(icon->w == 256 && icon->h == 256, "icon is " + dims(*icon));
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        if (auto icon = load("icons/" + std::to_string(size) + ".png"))
+            check(icon->w == size && icon->h == size, "icons/" + std::to_string(size) + ".png is " + dims(*icon));
+    // The keyboard's highlight frames a wheel and leaves its face, where the letter is, clear.
+    if (auto frame = load("Level1to20/highlight.png")) {
+        check(frame->w > 44 && frame->w < 100 && frame->h > 60 && frame->h < 100, "highlight is " + dims(*frame));
+        const unsigned char* centre = &frame->rgba[(static_cast<std::size_t>(frame->h / 2) * frame->w + frame->w / 2) * 4];
+        check(centre[3] == 0, "the highlight covers the wheel's face");
+    }
 }
 
 // Backgrounds are drawn over the wings: clear over the opening, solid everywhere else.

@@ -111,7 +111,10 @@ TEST(InputMapper, MotionCountsOnlyWhileTheLeftButtonIsHeld) {
 
 TEST(InputMapper, OtherButtonsAreNotTouches) {
     Frame f;
-    EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)));
+    // The right button steps back (below), which is no touch.
+    const auto right = f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));
+    ASSERT_TRUE(right);
+    EXPECT_NE(right->kind, Kind::Touch);
     EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 10, 10, SDL_BUTTON_RIGHT)));
     EXPECT_FALSE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_MIDDLE)));
 }
@@ -144,18 +147,86 @@ TEST(InputMapper, OnePointerAtATime) {
     EXPECT_FALSE(f.mapper.map(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)));
 }
 
-TEST(InputMapper, BackKeysCountWhenReleased) {
-    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
-        SCOPED_TRACE(SDL_GetKeyName(k));
+TEST(InputMapper, GameKeysCountWhenReleased) {
+    using engine::KeyCode;
+    struct KeyCase {
+        SDL_Keycode sym;
+        std::optional<KeyCode> heard;
+    };
+    const KeyCase kKeys[] = {
+        {SDLK_ESCAPE, KeyCode::Back},        {SDLK_AC_BACK, KeyCode::Back},  {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_RETURN, KeyCode::Enter},       {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space},
+        {SDLK_LEFT, KeyCode::Left},          {SDLK_RIGHT, KeyCode::Right},   {SDLK_UP, KeyCode::Up},
+        {SDLK_DOWN, KeyCode::Down},          {SDLK_a, KeyCode::A},           {SDLK_m, engine::letterKey('M')},
+        {SDLK_z, KeyCode::Z},                {SDLK_1, std::nullopt},         {SDLK_TAB, std::nullopt},
+        {SDLK_F1, std::nullopt},             {SDLK_LSHIFT, std::nullopt},
+    };
+    for (const KeyCase& c : kKeys) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sym));
         Frame f;
-        EXPECT_FALSE(f.mapper.map(key(SDL_KEYDOWN, k)));
-        const auto up = f.mapper.map(key(SDL_KEYUP, k));
-        ASSERT_TRUE(up);
-        EXPECT_EQ(up->kind, Kind::Back);
+        EXPECT_FALSE(f.mapper.map(key(SDL_KEYDOWN, c.sym)));
+        const auto up = f.mapper.map(key(SDL_KEYUP, c.sym));
+        ASSERT_EQ(up.has_value(), c.heard.has_value());
+        if (!up) continue;
+        EXPECT_EQ(up->kind, Kind::Key);
+        EXPECT_EQ(up->key, *c.heard);
     }
-    Frame f;
-    EXPECT_FALSE(f.mapper.map(key(SDL_KEYUP, SDLK_RETURN)));
-    EXPECT_FALSE(f.mapper.map(key(SDL_KEYUP, SDLK_a)));
+}
+
+TEST(InputMapper, AltEnterTogglesFullScreenAndIsNoEnter) {
+    for (SDL_Keycode enter : {SDLK_RETURN, SDLK_KP_ENTER}) {
+        SCOPED_TRACE(SDL_GetKeyName(enter));
+        Frame f;
+        SDL_Event down = key(SDL_KEYDOWN, enter), up = key(SDL_KEYUP, enter);
+        down.key.keysym.mod = up.key.keysym.mod = KMOD_LALT;
+        const auto press = f.mapper.map(down);
+        ASSERT_TRUE(press);
+        EXPECT_EQ(press->kind, Kind::ToggleFullscreen);
+        SDL_Event held = down;
+        held.key.repeat = 1;
+        EXPECT_FALSE(f.mapper.map(held)) << "a held key repeats";
+        EXPECT_FALSE(f.mapper.map(up));
+    }
+}
+
+TEST(InputMapper, TheMouseWheelAndRightButtonStepWhereThePointerIs) {
+    const auto wheel = [](int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 400;
+        e.wheel.mouseY = 120;
+        return e;
+    };
+    struct StepCase {
+        const char* name;
+        SDL_Event event;
+        std::optional<int> steps;
+    };
+    const StepCase kSteps[] = {
+        {"wheelDownIsForward", wheel(-1), +1},
+        {"wheelUpIsBack", wheel(+1), -1},
+        {"aFastRollIsStillOneStep", wheel(-3), +1},
+        {"flippedWheelDown", wheel(+1, SDL_MOUSEWHEEL_FLIPPED), +1},
+        {"sidewaysOnly", wheel(0), std::nullopt},
+        {"wheelFromATouch", wheel(-1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), std::nullopt},
+        {"rightPress", mouseButton(SDL_MOUSEBUTTONDOWN, 400, 120, SDL_BUTTON_RIGHT), -1},
+        {"rightRelease", mouseButton(SDL_MOUSEBUTTONUP, 400, 120, SDL_BUTTON_RIGHT), std::nullopt},
+        {"middlePress", mouseButton(SDL_MOUSEBUTTONDOWN, 400, 120, SDL_BUTTON_MIDDLE), std::nullopt},
+    };
+    for (const StepCase& c : kSteps) {
+        SCOPED_TRACE(c.name);
+        Frame f;
+        const auto in = f.mapper.map(c.event);
+        ASSERT_EQ(in.has_value(), c.steps.has_value());
+        if (!in) continue;
+        EXPECT_EQ(in->kind, Kind::Step);
+        EXPECT_EQ(in->steps, *c.steps);
+        EXPECT_FLOAT_EQ(in->point.x, 400);
+        EXPECT_FLOAT_EQ(in->point.y, 360);
+    }
 }
 
 TEST(InputMapper, F11TogglesFullScreenOncePerPress) {

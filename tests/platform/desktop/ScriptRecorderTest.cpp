@@ -96,7 +96,7 @@ TEST(ScriptRecorder, KeyBackTakesTheFrameAfterItAsItsOwn) {
     {
         auto rec = r.start();
         rec->frame();
-        rec->backKey();
+        rec->key(engine::KeyCode::Back);
         rec->frame();  // the frame that delivers the key: the script's `key back` runs it
         rec->frame();
         rec->frame();
@@ -114,7 +114,7 @@ TEST(ScriptRecorder, KeyBackWhileStoppedOwesNoFrame) {
     {
         auto rec = r.start();
         rec->background();
-        rec->backKey();  // no frame runs while stopped, in the window or in the replay
+        rec->key(engine::KeyCode::Back);  // no frame runs while stopped, in the window or in the replay
         rec->foreground();
         rec->frame();
     }
@@ -132,7 +132,7 @@ TEST(ScriptRecorder, WholeRecordingIsAValidHeadlessScript) {
         rec->frame();
         rec->background();
         rec->foreground();
-        rec->backKey();
+        rec->key(engine::KeyCode::Back);
         rec->frame();
     }
     const std::vector<Command> commands = r.parsed();

@@ -1,5 +1,7 @@
 #include "platform/desktop/Script.h"
 
+#include "engine/Event.h"
+
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -64,6 +66,70 @@ TEST(Script, AnErrorShowsControlCharactersOfTheLineAsEscapes) {
         EXPECT_FALSE(parse(c.text, error));
         EXPECT_NE(error.find(c.shown), std::string::npos) << error;
         for (const unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(ch);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Script, KeysAreReadByNameOrNumber) {
+    using engine::KeyCode;
+    const struct { const char* line; KeyCode code; } cases[] = {
+        {"key back", KeyCode::Back},         {"key escape", KeyCode::Back},     {"key 6", KeyCode::Back},
+        {"key backspace", KeyCode::Backspace}, {"key enter", KeyCode::Enter},   {"key space", KeyCode::Space},
+        {"key left", KeyCode::Left},         {"key right", KeyCode::Right},     {"key up", KeyCode::Up},
+        {"key down", KeyCode::Down},         {"key a", KeyCode::A},             {"key Z", KeyCode::Z},
+        {"key q", engine::letterKey('Q')},   {"key 0", KeyCode(0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        const auto commands = parse(std::string(c.line) + "\n", error);
+        ASSERT_TRUE(commands) << error;
+        ASSERT_EQ(commands->size(), 1u);
+        EXPECT_EQ((*commands)[0].kind, Command::Kind::Key);
+        EXPECT_EQ((*commands)[0].count, int(c.code));
+    }
+}
+
+TEST(Script, AStepHasAPointAndAWholeNonZeroCount) {
+    std::string error;
+    const auto commands = parse("step 320 96 1\nstep 370.5 96 -1\n", error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 2u);
+    EXPECT_EQ((*commands)[0].kind, Command::Kind::Step);
+    EXPECT_EQ((*commands)[0].count, 1);
+    EXPECT_FLOAT_EQ((*commands)[1].a.x, 370.5f);
+    EXPECT_EQ((*commands)[1].count, -1);
+}
+
+TEST(Script, AnErrorSaysWhyTheLineCannotBeRead) {
+    const struct { const char* text; const char* why; } cases[] = {
+        {"jump 3\n", "unknown command 'jump'"},
+        {"tap 1\n", "missing number"},
+        {"key\n", "missing key name"},
+        {"screenshot\n", "missing file name"},
+        {"move x y\n", "'x' is not a number"},
+        {"tap nan 4\n", "'nan' is not a number"},
+        {"frames -1\n", "number out of range"},
+        {"frames 1.5\n", "number out of range"},
+        {"wait -2\n", "number out of range"},
+        {"tap 1e12 4\n", "number out of range"},
+        {"key -3\n", "number out of range"},
+        {"step 1 2 0\n", "number out of range"},
+        {"step 1 2 0.5\n", "number out of range"},
+        {"key sideways\n", "unknown key 'sideways'"},
+        {"key ab\n", "unknown key 'ab'"},
+        {"tap 1 2 3\n", "unexpected '3'"},
+        {"dump now\n", "unexpected 'now'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(parse(c.text, error));
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
 }
 
