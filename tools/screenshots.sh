@@ -164,4 +164,16 @@ wait $fade
 screenshot $out/12-coming-soon.png
 EOF
 
+# Typing at the keyboard: three letters typed, the highlight on the fourth wheel.
+run keyboard fresh <<EOF
+$(to_levels)
+tap $(cell 1)
+wait $fade
+key s
+key u
+key n
+wait 0.2
+screenshot $out/13-level01-keyboard-highlight.png
+EOF
+
 echo "screenshots.sh: wrote $(ls "$out"/*.png | wc -l) screenshots to $out"

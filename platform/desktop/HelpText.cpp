@@ -11,8 +11,15 @@ std::string helpFooter() {
 
 Controls:
   mouse or finger       a click or tap on a wheel turns it to the next letter; on an opened door it moves on
+  mouse wheel           over a wheel, down turns it to the next letter and up back; on the level select, turns the pages
+  right button          over a wheel, turns it back one letter
+  Left, Right           on a level, move the highlight from wheel to wheel; on the level select, turn the pages
+  Up, Down              turn the highlighted wheel to the next letter, or back one
+  A to Z                turn the highlighted wheel straight to that letter and move on to the next wheel
+  Backspace             move the highlight back one wheel
+  Enter, Space          on a solved level, move on; Enter on the level select opens the page's highest open level
   Escape                back (the previous screen; on the main menu, quit)
-  F11                   fullscreen on and off
+  F11, Alt+Enter        fullscreen on and off
 )";
 }
 

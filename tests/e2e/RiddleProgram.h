@@ -191,6 +191,16 @@ public:
         frame += 1;
         return *this;
     }
+    Script& key(const std::string& name) {
+        add("key " + name);
+        frame += 1;
+        return *this;
+    }
+    Script& step(engine::Vec2 p, int steps) {
+        add("step " + number(p.x) + " " + number(p.y) + " " + std::to_string(steps));
+        frame += 1;
+        return *this;
+    }
     Script& background() { return add("background"); }
     Script& foreground() { return add("foreground"); }
     Script& dump() { return add("dump"); }

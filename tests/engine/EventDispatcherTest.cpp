@@ -101,4 +101,34 @@ TEST_F(EventDispatcherTest, KeysReachEveryListenerOnTheStage) {
     EXPECT_EQ(heard, (std::vector<std::string>{"one back", "two back", "one other", "two other"}));
 }
 
+TEST_F(EventDispatcherTest, StepsReachEveryListenerOnTheStageInTheOrderQueued) {
+    for (const char* name : {"one", "two"}) {
+        auto steps = std::make_unique<StepListener>();
+        steps->onStep = [this, name](Vec2 at, int n, Event* event) {
+            EXPECT_EQ(event->kind(), Event::Kind::Step);
+            heard.push_back(std::string(name) + " " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) +
+                            " " + std::to_string(n));
+        };
+        engine.events().addListener(std::move(steps), scene->addChild(std::make_unique<Node>()));
+    }
+    engine.director().queueStep({320, 96}, 1);
+    engine.director().queueKeyReleased(KeyCode::Back);
+    engine.director().queueStep({10, 20}, -1);
+    frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"one 320,96 1", "two 320,96 1", "one 10,20 -1", "two 10,20 -1"}));
+}
+
+TEST_F(EventDispatcherTest, AStepListenerHearsOnlyOnTheStageAndGoesWithItsNode) {
+    auto node = std::make_unique<Node>();
+    auto steps = std::make_unique<StepListener>();
+    steps->onStep = [this](Vec2, int, Event*) { heard.push_back("step"); };
+    engine.events().addListener(std::move(steps), node.get());
+    engine.director().queueStep({320, 96}, 1);
+    frames(1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(engine.events().listenerCount(), 1u);
+    node.reset();
+    EXPECT_EQ(engine.events().listenerCount(), 0u);
+}
+
 }  // namespace

@@ -144,6 +144,31 @@ TEST(ScriptRecorder, WholeRecordingIsAValidHeadlessScript) {
     EXPECT_EQ(commands[0].count, 270);
 }
 
+TEST(ScriptRecorder, KeysAreWrittenByNameAndStepsWithTheirPointAndEachRunsItsFrame) {
+    using engine::KeyCode;
+    Recording r;
+    {
+        auto rec = r.start();
+        rec->frame();
+        for (KeyCode k : {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Backspace,
+                          KeyCode::Enter, KeyCode::Space, KeyCode::A, engine::letterKey('Q'), KeyCode::Back}) {
+            rec->key(k);
+            rec->frame();
+        }
+        rec->step({320.5f, 96}, -1);
+        rec->frame();
+        rec->frame();
+    }
+    EXPECT_EQ(r.lines(), (std::vector<std::string>{"frames 1", "key left", "key right", "key up", "key down",
+                                                   "key backspace", "key enter", "key space", "key a", "key q",
+                                                   "key back", "step 320.5 96 -1", "frames 1"}));
+    const std::vector<Command> commands = r.parsed();
+    ASSERT_EQ(commands.size(), 13u);
+    EXPECT_EQ(commands[8].count, int(engine::letterKey('A')));
+    EXPECT_EQ(commands[11].kind, Kind::Step);
+    EXPECT_EQ(commands[11].count, -1);
+}
+
 TEST(ScriptRecorder, UnwritableFileIsAOneLineReason) {
     testsupport::TempDir dir;
     std::string error;
