@@ -107,7 +107,9 @@ TEST_F(KeyboardPlay, EscapeLeavesALevelAndBackspaceDoesNot) {
         ASSERT_EQ(run.status, 0) << run.err;
         const auto fades = run.named("transition");
         ASSERT_EQ(fades.size(), leaves ? 4u : 3u);
-        if (leaves) EXPECT_EQ(fades.back()["to"], "LevelScene");
+        if (leaves) {
+            EXPECT_EQ(fades.back()["to"], "LevelScene");
+        }
     }
 }
 

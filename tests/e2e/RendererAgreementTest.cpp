@@ -58,7 +58,7 @@ TEST(RendererAgreement, EveryReviewShotOnGles2MatchesTheSoftwareReference) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 20);
+    EXPECT_EQ(compared, 21);
 }
 
 }  // namespace
