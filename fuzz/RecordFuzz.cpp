@@ -44,7 +44,7 @@ Played play(FuzzedDataProvider& in, desktop::ScriptRecorder& recorder) {
                 break;
             }
             case 1:
-                recorder.backKey();
+                recorder.key(engine::KeyCode::Back);
                 played.inputs.push_back({Kind::Key, {}});
                 frame();  // the host runs the key's frame before any other input
                 break;
