@@ -35,50 +35,23 @@ fs::path sourceDir() {
     return fs::current_path();
 }
 
-FixtureAssets::FixtureAssets() : root_(makeTempDir("riddle-assets-")) {
-    const engine::Size screen{800, 480};
-    for (const char* p : {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
-                          "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"})
-        writeImage(p, screen, {30, 40, 60});
-    for (const char* p : {"Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png", "Image/N.png",
-                          "Image/G.png"})
-        writeImage(p, kLetter);
-    writeImage("Image/play1.png", kPlay);
-    writeImage("Image/play2.png", kPlay, {120, 60, 20});
-    writeImage("Image/more.png", kSmallButton);
-    writeImage("Image/ppBtn.png", kSmallButton);
-    writeImage("Image/locked.png", kCell, {90, 90, 90});
-    writeImage("Image/unlocked.png", kCell, {40, 160, 60});
-    writeImage("Level1to20/board.png", kBoard, {120, 80, 40});
-    writeImage("Level1to20/image6.png", kWheel, {230, 230, 230});
-    writeImage("Level1to20/highlight.png", kHighlight, {250, 200, 60});
-    for (const char* p : {"Level1to20/left1.png", "Level1to20/right1.png", "Level1to20/left2.png",
-                          "Level1to20/right2.png", "Level1to20/left3.png", "Level1to20/right3.png"})
-        writeImage(p, kPanel, {100, 60, 30});
-    writeBitmapFont("Level1to20/text.fnt");
-    writeBitmapFont("fonts/lvlpgfont-export.fnt");
-    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", root_ / "arial.ttf");
-}
+namespace {
 
-FixtureAssets::~FixtureAssets() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-}
-
-void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engine::Color3 color) {
-    const fs::path file = root_ / relPath;
+void writeImageUnder(const fs::path& root, std::string_view relPath, engine::Size size, engine::Color3 color) {
+    const fs::path file = root / relPath;
     fs::create_directories(file.parent_path());
     // A JPEG path still gets PNG bytes: the decoder goes by content.
     writePngFile(file, filledPixels(int(size.width), int(size.height), color));
 }
 
-void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) {
-    const fs::path file = root_ / relPath;
+void writeBitmapFontUnder(const fs::path& root, std::string_view relPath, int scale) {
+    using F = FixtureAssets;
+    const fs::path file = root / relPath;
     const std::string page = file.stem().string() + "_0.png";
     constexpr int kColumns = 16;
-    const int advance = kGlyphAdvance * scale, lineHeight = kLineHeight * scale;
-    writeImage((fs::path(relPath).parent_path() / page).string(),
-               {float(kColumns * advance), float(6 * lineHeight)}, {255, 255, 255});
+    const int advance = F::kGlyphAdvance * scale, lineHeight = F::kLineHeight * scale;
+    writeImageUnder(root, (fs::path(relPath).parent_path() / page).string(),
+                    {float(kColumns * advance), float(6 * lineHeight)}, {255, 255, 255});
     std::ofstream out(file);
     out << "info face=\"Fixture\" size=" << lineHeight << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
         << "smooth=1 aa=1 padding=0,0,0,0 spacing=1,1 outline=0\n";
@@ -89,11 +62,72 @@ void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) {
     for (int c = 32; c < 127; ++c) {
         const int i = c - 32;
         out << "char id=" << c << " x=" << (i % kColumns) * advance << " y=" << (i / kColumns) * lineHeight
-            << " width=" << (c == ' ' ? 0 : kGlyphWidth * scale) << " height=" << (c == ' ' ? 0 : 16 * scale)
+            << " width=" << (c == ' ' ? 0 : F::kGlyphWidth * scale) << " height=" << (c == ' ' ? 0 : 16 * scale)
             << " xoffset=0 yoffset=" << 2 * scale << " xadvance=" << advance << " page=0 chnl=15\n";
     }
     out << "kernings count=0\n";
 }
+
+void writeEveryAsset(const fs::path& root) {
+    using F = FixtureAssets;
+    const auto image = [&root](std::string_view p, engine::Size size, engine::Color3 color = {200, 120, 40}) {
+        writeImageUnder(root, p, size, color);
+    };
+    const engine::Size screen{800, 480};
+    for (const char* p : {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
+                          "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"})
+        image(p, screen, {30, 40, 60});
+    for (const char* p : {"Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png", "Image/N.png",
+                          "Image/G.png"})
+        image(p, F::kLetter);
+    image("Image/play1.png", F::kPlay);
+    image("Image/play2.png", F::kPlay, {120, 60, 20});
+    image("Image/more.png", F::kSmallButton);
+    image("Image/ppBtn.png", F::kSmallButton);
+    image("Image/locked.png", F::kCell, {90, 90, 90});
+    image("Image/unlocked.png", F::kCell, {40, 160, 60});
+    image("Level1to20/board.png", F::kBoard, {120, 80, 40});
+    image("Level1to20/image6.png", F::kWheel, {230, 230, 230});
+    image("Level1to20/highlight.png", F::kHighlight, {250, 200, 60});
+    for (const char* p : {"Level1to20/left1.png", "Level1to20/right1.png", "Level1to20/left2.png",
+                          "Level1to20/right2.png", "Level1to20/left3.png", "Level1to20/right3.png"})
+        image(p, F::kPanel, {100, 60, 30});
+    writeBitmapFontUnder(root, "Level1to20/text.fnt", 1);
+    writeBitmapFontUnder(root, "fonts/lvlpgfont-export.fnt", 1);
+    fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", root / "arial.ttf");
+}
+
+// The set as a fresh fixture holds it, encoded once per process (encoding is what costs);
+// each fixture starts as a copy, so one test's changes never reach another.
+const fs::path& pristineAssets() {
+    struct Pristine {
+        fs::path root = makeTempDir("riddle-assets-pristine-");
+        Pristine() { writeEveryAsset(root); }
+        ~Pristine() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    };
+    static const Pristine pristine;
+    return pristine.root;
+}
+
+}  // namespace
+
+FixtureAssets::FixtureAssets() : root_(makeTempDir("riddle-assets-")) {
+    fs::copy(pristineAssets(), root_, fs::copy_options::recursive);
+}
+
+FixtureAssets::~FixtureAssets() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engine::Color3 color) {
+    writeImageUnder(root_, relPath, size, color);
+}
+
+void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) { writeBitmapFontUnder(root_, relPath, scale); }
 
 void FixtureAssets::remove(std::string_view relPath) { fs::remove(root_ / relPath); }
 
