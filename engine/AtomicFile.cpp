@@ -55,14 +55,17 @@ bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 AtomicWriteResult writeFileAtomically(const fs::path& file, std::string_view bytes, const WritePacing& pacing) {
     const fs::path temp = temporaryFor(file, ::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return {false, "cannot write " + temp.string() + ": " + std::strerror(errno)};
+    if (fd < 0) {
+        const std::string reason = std::strerror(errno);
+        return {false, "cannot write " + temp.string() + ": " + reason, reason};
+    }
     const bool written = writeAll(fd, bytes, pacing) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
         const std::string reason = std::strerror(written && closed ? errno : writeError);
         ::unlink(temp.c_str());
-        return {false, "cannot write " + file.string() + ": " + reason};
+        return {false, "cannot write " + file.string() + ": " + reason, reason};
     }
     if (!syncDirectory(file.parent_path())) return {true, "cannot sync " + file.parent_path().string()};
     return {true, {}};

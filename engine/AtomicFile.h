@@ -21,6 +21,7 @@ struct WritePacing {
 struct AtomicWriteResult {
     bool replaced = false;
     std::string problem;
+    std::string reason;  // the system's words for a failed write, without the file names
 };
 AtomicWriteResult writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                                 const WritePacing& pacing = {});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -157,7 +158,13 @@ bool KeyValueStore::flush() {
     std::error_code ec;
     fs::create_directories(dataDir_, ec);
     const AtomicWriteResult result = writeFileAtomically(filePath(), render(), pacing_);
-    if (!result.problem.empty()) warn(result.problem);
+    if (result.replaced) {
+        reportedSaveFailure_ = false;
+        if (!result.problem.empty()) warn(result.problem);
+    } else if (!std::exchange(reportedSaveFailure_, true)) {
+        // The player's words: where progress should go and why it did not, not how it is written.
+        std::fprintf(stderr, "riddle: cannot save progress to %s: %s\n", dataDir_.c_str(), result.reason.c_str());
+    }
     return result.replaced;
 }
 

@@ -32,8 +32,9 @@ public:
     int getInteger(const std::string& key, int defaultValue) const;
     // A value under `key` that was no integer is kept under another key first, with a warning.
     void setInteger(const std::string& key, int value);
-    // Writes the whole file atomically; returns false when it is not written (a warning says
-    // why, once for a store file that cannot be read).
+    // Writes the whole file atomically; returns false when it is not written. A failed write
+    // is reported once as "riddle: cannot save progress to DIR: reason" until one succeeds
+    // (a store file that cannot be read is warned about once too).
     bool flush();
 
     std::filesystem::path filePath() const;
@@ -62,6 +63,7 @@ private:
     WritePacing pacing_;
     // Keys already warned about as unusable, so a screen reading one each frame warns once.
     mutable std::set<std::string> warned_;
+    bool reportedSaveFailure_ = false;
 };
 
 }  // namespace engine

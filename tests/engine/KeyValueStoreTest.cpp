@@ -1,6 +1,8 @@
 #include "engine/KeyValueStore.h"
 #include "tests/support/FixtureAssets.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -85,7 +87,10 @@ TEST(KeyValueStore, FailedFlushKeepsTheOldFile) {
     store.setInteger("BestLevel", 10);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.flush());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
+    EXPECT_FALSE(store.flush());
+    const std::string said = testing::internal::GetCapturedStderr();
+    // Once, naming where progress goes and why, and nothing of the temporary file.
+    EXPECT_EQ(said, "riddle: cannot save progress to " + dir.path().string() + ": " + std::strerror(EISDIR) + "\n");
     EXPECT_TRUE(fs::is_directory(blocker / "inside"));
     EXPECT_EQ(KeyValueStore(dir.path()).getInteger("BestLevel", 1), 9);
 }
