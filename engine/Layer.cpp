@@ -1,6 +1,7 @@
 #include "engine/Layer.h"
 
 #include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,12 @@ Layer::Layer() {
 bool Layer::init() { return true; }
 
 void Layer::onKeyReleased(KeyCode, Event*) {}
+
+void Layer::listenForKeys() {
+    auto keys = std::make_unique<KeyListener>();
+    keys->onKeyReleased = [this](KeyCode code, Event* event) { onKeyReleased(code, event); };
+    engine().events().addListener(std::move(keys), this);
+}
 
 void Layer::describe(nlohmann::json& out) const {
     Node::describe(out);

@@ -24,6 +24,10 @@ public:
 
     std::string_view typeName() const override { return "Layer"; }
     void describe(nlohmann::json& out) const override;
+
+protected:
+    // Sends the keys released while this layer runs to onKeyReleased; call once, from init.
+    void listenForKeys();
 };
 
 }  // namespace engine

@@ -16,10 +16,6 @@
 namespace riddle {
 namespace {
 constexpr float kWheelSpacing = 50;
-// Above the wheels, below their letters: the frame is open where the letter shows.
-constexpr int kHighlightZ = 11;
-
-bool inAdvanceRect(engine::Vec2 p) { return p.x > 90 && p.x < 230 && p.y > 119 && p.y < 360; }
 }  // namespace
 
 LevelLayer::LevelLayer(const content::LevelRecord& record) : record_(record) {}
@@ -34,9 +30,7 @@ bool LevelLayer::init() {
     solved = false;
     for (std::size_t i = 0; i < record_.wheelCount(); ++i) wheelLetters[i] = std::int8_t(record_.initialLetters[i]);
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    engine().events().addListener(std::move(keys), this);
+    listenForKeys();
 
     auto touches = std::make_unique<engine::TouchListener>();
     touches->swallowTouches = true;
@@ -58,13 +52,13 @@ bool LevelLayer::init() {
 void LevelLayer::addDoorAndBoard() {
     const engine::Size size = engine().director().visibleSize();
     const float w = size.width, h = size.height;
-    addChild(engine::Sprite::create("Image/backscreen.png"), 0)->setPosition(0.5f * w, 0.5f * h);
-    leftPanel = addChild(engine::Sprite::create(record_.leftPanelImage), 0);
+    addChild(engine::Sprite::create("Image/backscreen.png"), kDoorZ)->setPosition(0.5f * w, 0.5f * h);
+    leftPanel = addChild(engine::Sprite::create(record_.leftPanelImage), kDoorZ);
     leftPanel->setPosition(0.16f * w, 0.5f * h);
-    rightPanel = addChild(engine::Sprite::create(record_.rightPanelImage), 0);
-    rightPanel->setPosition(0.16f * w + 63, 0.5f * h);
-    addChild(engine::Sprite::create(record_.backgroundImage), 2)->setPosition(0.5f * w, 0.5f * h);
-    auto* board = addChild(engine::Sprite::create("Level1to20/board.png"), 2);
+    rightPanel = addChild(engine::Sprite::create(record_.rightPanelImage), kDoorZ);
+    rightPanel->setPosition(0.16f * w + kRightPanelOffset, 0.5f * h);
+    addChild(engine::Sprite::create(record_.backgroundImage), kSceneryZ)->setPosition(0.5f * w, 0.5f * h);
+    auto* board = addChild(engine::Sprite::create("Level1to20/board.png"), kSceneryZ);
     board->setPosition(0.65f * w, 0.58f * h);
     addRiddle(*board);
 }
@@ -77,13 +71,13 @@ void LevelLayer::addRiddle(engine::Sprite& board) {
     const engine::Size bs = board.contentSize();
     riddle->setPosition(b.x - (bs.width - 35), b.y - (bs.height - 90));
     riddle->setDimensions(float(double(bs.width) * 2.6), 0);
-    board.addChild(std::move(riddle), 2);
+    board.addChild(std::move(riddle), kRiddleZ);
 }
 
 void LevelLayer::addWheel(std::size_t i) {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 origin = engine().director().visibleOrigin();
-    auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), 10);
+    auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), kWheelZ);
     wheel->setPosition(size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
                        0.2f * size.height + origin.y);
     wheelSprites[i] = wheel;
@@ -93,7 +87,7 @@ void LevelLayer::addWheel(std::size_t i) {
                                                       engine::TextVAlignment::Top);
     letter->setColor({255, 0, 0});
     letter->setPosition(wheel->position().x - 7, wheel->position().y - 5);
-    wheelLabels[i] = addChild(std::move(letter), 100);
+    wheelLabels[i] = addChild(std::move(letter), kLetterZ);
 }
 
 void LevelLayer::update(float) {
@@ -115,7 +109,7 @@ bool LevelLayer::wheelsSpell(std::string_view word) const {
 
 bool LevelLayer::onTouchBegan(const engine::Touch& touch, engine::Event*) {
     const engine::Vec2 p = touch.location();
-    if (inAdvanceRect(p) && solved) advanceFromSolved();
+    if (kAdvanceArea.containsStrictly(p) && solved) advanceFromSolved();
     stepWheelsAt(p, 1);
     return true;
 }

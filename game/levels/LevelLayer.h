@@ -21,6 +21,19 @@ namespace riddle {
 class LevelLayer : public engine::Layer {
 public:
     static constexpr int kMaxWheels = 10;
+    // Where a tap moves on once the level is solved, in design pixels; the edges are outside.
+    struct Area {
+        float left, right, bottom, top;
+        constexpr bool containsStrictly(engine::Vec2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+    };
+    static constexpr Area kAdvanceArea{90, 230, 119, 360};
+    // How far right of the left panel the right one stands when the door is shut.
+    static constexpr float kRightPanelOffset = 63;
+    // Draw order: the door behind the background and board, then the wheels, the keyboard highlight
+    // over them (its frame is open where the letter shows) and their letters in front.
+    static constexpr int kDoorZ = 0, kSceneryZ = 2, kWheelZ = 10, kHighlightZ = 11, kLetterZ = 100;
+    // The riddle's place among the board's own children.
+    static constexpr int kRiddleZ = 2;
 
     // `record` must outlive the layer (the records are static).
     explicit LevelLayer(const content::LevelRecord& record);

@@ -39,9 +39,7 @@ bool LevelScene::init() {
     if (!Layer::init()) return false;
     const int best = GameScene::loadBestLevel();
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    engine().events().addListener(std::move(keys), this);
+    listenForKeys();
 
     auto touches = std::make_unique<engine::TouchListener>();
     touches->swallowTouches = true;

@@ -22,9 +22,7 @@ bool MainMenuScene::init() {
     const engine::Vec2 o = engine().director().visibleOrigin();
     const float w = size.width, h = size.height;
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    engine().events().addListener(std::move(keys), this);
+    listenForKeys();
 
     addChild(engine::Sprite::create("Image/mainpage.png"), 0)->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
 

@@ -18,9 +18,7 @@ bool comingSoonScene::init() {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 o = engine().director().visibleOrigin();
 
-    auto keys = std::make_unique<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode code, engine::Event* event) { onKeyReleased(code, event); };
-    engine().events().addListener(std::move(keys), this);
+    listenForKeys();
 
     addChild(engine::Sprite::create("Image/commingbg.jpg"), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);

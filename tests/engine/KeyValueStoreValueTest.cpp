@@ -67,7 +67,9 @@ TEST(KeyValueStore, OnlyValuesThatAre32BitIntegersReadAsThemOthersWarnOnce) {
         EXPECT_EQ(store.getInteger("BestLevel", 1), r.expected);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), r.warns ? 1 : 0) << err;
-        if (r.warns) EXPECT_NE(err.find("BestLevel"), std::string::npos) << err;
+        if (r.warns) {
+            EXPECT_NE(err.find("BestLevel"), std::string::npos) << err;
+        }
     }
 }
 

@@ -51,14 +51,14 @@ protected:
     static std::vector<Placed> expectedPictures(const content::LevelRecord& record) {
         const float w = kDesignW, h = kDesignH;
         std::vector<Placed> out = {
-            {"Image/backscreen.png", 0, {0.5f * w, 0.5f * h}},
-            {std::string(record.leftPanelImage), 0, {0.16f * w, 0.5f * h}},
-            {std::string(record.rightPanelImage), 0, {0.16f * w + 63, 0.5f * h}},
-            {std::string(record.backgroundImage), 2, {0.5f * w, 0.5f * h}},
-            {"Level1to20/board.png", 2, {0.65f * w, 0.58f * h}},
+            {"Image/backscreen.png", LevelLayer::kDoorZ, {0.5f * w, 0.5f * h}},
+            {std::string(record.leftPanelImage), LevelLayer::kDoorZ, {0.16f * w, 0.5f * h}},
+            {std::string(record.rightPanelImage), LevelLayer::kDoorZ, {0.16f * w + LevelLayer::kRightPanelOffset, 0.5f * h}},
+            {std::string(record.backgroundImage), LevelLayer::kSceneryZ, {0.5f * w, 0.5f * h}},
+            {"Level1to20/board.png", LevelLayer::kSceneryZ, {0.65f * w, 0.58f * h}},
         };
         for (std::size_t i = 0; i < record.wheelCount(); ++i)
-            out.push_back({"Level1to20/image6.png", 10, testsupport::wheelCentre(record, i)});
+            out.push_back({"Level1to20/image6.png", LevelLayer::kWheelZ, testsupport::wheelCentre(record, i)});
         return out;
     }
 };

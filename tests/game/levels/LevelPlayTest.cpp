@@ -206,7 +206,7 @@ TEST_F(LevelPlay, TheDoorSlidesApartByOneNewMovePerFrameFromTheFrameAfterSolving
     ASSERT_TRUE(left && right);
     const engine::Vec2 left0 = left->position(), right0 = right->position();
     EXPECT_FLOAT_EQ(left0.x, 0.16f * kDesignW);
-    EXPECT_FLOAT_EQ(right0.x, 0.16f * kDesignW + 63);
+    EXPECT_FLOAT_EQ(right0.x, 0.16f * kDesignW + LevelLayer::kRightPanelOffset);
     spell(record->answer);
     ASSERT_TRUE(layer()->isSolved());
 
