@@ -67,8 +67,8 @@ AtomicWriteResult writeFileAtomically(const fs::path& file, std::string_view byt
         ::unlink(temp.c_str());
         return {false, "cannot write " + file.string() + ": " + reason, reason};
     }
-    if (!syncDirectory(file.parent_path())) return {true, "cannot sync " + file.parent_path().string()};
-    return {true, {}};
+    if (!syncDirectory(file.parent_path())) return {true, "cannot sync " + file.parent_path().string(), {}};
+    return {true, {}, {}};
 }
 
 void removeStaleTemporaries(const fs::path& file) {

@@ -12,6 +12,10 @@ web_build=""
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v chromedriver >/dev/null; then
   scripts/web.sh --build-only
   web_build="$PWD/build-web"
+elif [ -n "${CI:-}" ]; then
+  # setup.sh installs them; in CI a missing one must fail the run, not quietly drop the stage.
+  echo "riddle: emscripten, chromium or chromium-driver is missing after set-up" >&2
+  exit 1
 else
   echo "riddle: web stage skipped: emscripten, chromium or chromium-driver is not installed" >&2
 fi

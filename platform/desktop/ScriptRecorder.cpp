@@ -27,12 +27,12 @@ std::string number(float value) {
 
 std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::path& file, std::string& error) {
     // Close-on-exec, so a browser the game opens does not hold the file.
-    std::FILE* out = std::fopen(file.c_str(), "we");
+    FilePtr out(std::fopen(file.c_str(), "we"));
     if (!out) {
         error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    std::unique_ptr<ScriptRecorder> recorder(new ScriptRecorder(out));
+    std::unique_ptr<ScriptRecorder> recorder(new ScriptRecorder(std::move(out)));
     recorder->writeLine("# Riddle Wheels as played in a window, on frames of exactly 1/60 s.");
     recorder->writeLine("# Replay: riddle --headless --script FILE");
     return recorder;
@@ -40,7 +40,8 @@ std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::pa
 
 ScriptRecorder::~ScriptRecorder() {
     writeFrames();
-    if (std::fclose(out_) != 0 && !reportedFailure_)
+    // Closed here rather than by the handle, since a failed close means a lost recording.
+    if (std::fclose(out_.release()) != 0 && !reportedFailure_)
         std::fprintf(stderr, "riddle: cannot finish the recording: %s\n", std::strerror(errno));
 }
 
@@ -85,7 +86,7 @@ void ScriptRecorder::writeInput(const std::string& line) {
 }
 
 void ScriptRecorder::writeLine(const std::string& line) {
-    if (std::fprintf(out_, "%s\n", line.c_str()) < 0 || std::fflush(out_) != 0) {
+    if (std::fprintf(out_.get(), "%s\n", line.c_str()) < 0 || std::fflush(out_.get()) != 0) {
         if (!reportedFailure_) std::fprintf(stderr, "riddle: cannot write the recording: %s\n", std::strerror(errno));
         reportedFailure_ = true;
     }

@@ -37,12 +37,17 @@ public:
     void frame();
 
 private:
-    explicit ScriptRecorder(std::FILE* out) : out_(out) {}
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+    explicit ScriptRecorder(FilePtr out) : out_(std::move(out)) {}
     void writeInput(const std::string& line);
     void writeLine(const std::string& line);
     void writeFrames();
 
-    std::FILE* out_;
+    FilePtr out_;
     long pendingFrames_ = 0;
     // The frame a `key` or `step` line runs, not yet seen run.
     bool owesKeyFrame_ = false;
