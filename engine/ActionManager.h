@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/GuardedRegistry.h"
+
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -27,12 +28,11 @@ public:
 private:
     struct Entry {
         std::unique_ptr<Action> action;
-        Node* target;  // null once removed while stepping
+        Node* node;  // the action's target
         bool started = false;
     };
 
-    std::vector<Entry> entries_;
-    bool stepping_ = false;
+    GuardedRegistry<Entry> entries_;
 };
 
 }  // namespace engine

@@ -14,57 +14,40 @@ EventDispatcher::~EventDispatcher() = default;
 
 TouchListener* EventDispatcher::addListener(std::unique_ptr<TouchListener> listener, Node* node) {
     TouchListener* raw = listener.get();
-    touchListeners_.push_back({std::move(listener), node});
+    touchListeners_.add({std::move(listener), node});
     return raw;
 }
 
 KeyListener* EventDispatcher::addListener(std::unique_ptr<KeyListener> listener, Node* node) {
     KeyListener* raw = listener.get();
-    keyListeners_.push_back({std::move(listener), node});
+    keyListeners_.add({std::move(listener), node});
     return raw;
 }
 
 StepListener* EventDispatcher::addListener(std::unique_ptr<StepListener> listener, Node* node) {
     StepListener* raw = listener.get();
-    stepListeners_.push_back({std::move(listener), node});
+    stepListeners_.add({std::move(listener), node});
     return raw;
 }
 
 void EventDispatcher::removeListenersFor(const Node* node) {
-    for (TouchEntry& e : touchListeners_)
-        if (e.node == node) {
-            std::erase_if(claims_, [&](const Claim& c) { return c.listener == e.listener.get(); });
-            e.node = nullptr;
-        }
-    for (KeyEntry& e : keyListeners_)
-        if (e.node == node) e.node = nullptr;
-    for (StepEntry& e : stepListeners_)
-        if (e.node == node) e.node = nullptr;
-    compact();
+    for (const TouchEntry& e : touchListeners_)
+        if (e.node == node) std::erase_if(claims_, [&](const Claim& c) { return c.listener == e.listener.get(); });
+    touchListeners_.removeFor(node);
+    keyListeners_.removeFor(node);
+    stepListeners_.removeFor(node);
 }
 
 std::size_t EventDispatcher::listenerCount() const {
-    return std::size_t(std::count_if(touchListeners_.begin(), touchListeners_.end(), [](auto& e) { return e.node; }) +
-                       std::count_if(keyListeners_.begin(), keyListeners_.end(), [](auto& e) { return e.node; }) +
-                       std::count_if(stepListeners_.begin(), stepListeners_.end(), [](auto& e) { return e.node; }));
-}
-
-void EventDispatcher::compact() {
-    // A listener being called may not be freed under it; dead entries wait for the walk to end.
-    if (dispatchDepth_ > 0) return;
-    std::erase_if(touchListeners_, [](const TouchEntry& e) { return !e.node; });
-    std::erase_if(keyListeners_, [](const KeyEntry& e) { return !e.node; });
-    std::erase_if(stepListeners_, [](const StepEntry& e) { return !e.node; });
+    return touchListeners_.liveCount() + keyListeners_.liveCount() + stepListeners_.liveCount();
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch, Node& root) {
-    ++dispatchDepth_;
+    const GuardedRegistry<TouchEntry>::Walk walk(touchListeners_);
     if (phase == TouchPhase::Began)
         touchBegan(touch, root);
     else
         touchFollowUp(phase, touch);
-    --dispatchDepth_;
-    compact();
 }
 
 namespace {
@@ -109,17 +92,14 @@ void EventDispatcher::touchFollowUp(TouchPhase phase, const Touch& touch) {
 
 template <class Entries, class Call>
 void EventDispatcher::tellEach(Entries& entries, Event::Kind kind, const Call& call) {
-    ++dispatchDepth_;
     Event event(kind);
     // Listeners added by a handler hear the next event, not this one.
-    const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Node* node = entries[i].node;
-        if (!node || !node->isRunning()) continue;
-        call(*entries[i].listener, &event);
-    }
-    --dispatchDepth_;
-    compact();
+    entries.forEach([&](auto& e) {
+        if (!e.node->isRunning()) return;
+        // The listener stays while the walk runs, wherever its entry moves.
+        auto* listener = e.listener.get();
+        call(*listener, &event);
+    });
 }
 
 void EventDispatcher::dispatchKeyReleased(KeyCode code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/GuardedRegistry.h"
 #include "engine/Touch.h"
 
 #include <functional>
@@ -76,17 +77,16 @@ private:
 
     void touchBegan(const Touch& touch, Node& root);
     void touchFollowUp(TouchPhase phase, const Touch& touch);
-    // Calls `call` on each listener of `entries` whose node runs, guarded against removals.
+    // Calls `call` on each listener of `entries` whose node runs.
     template <class Entries, class Call>
     void tellEach(Entries& entries, Event::Kind kind, const Call& call);
-    void compact();
 
-    std::vector<TouchEntry> touchListeners_;
-    std::vector<KeyEntry> keyListeners_;
-    std::vector<StepEntry> stepListeners_;
+    // A listener being called is not freed under it: removals wait for the walk to end.
+    GuardedRegistry<TouchEntry> touchListeners_;
+    GuardedRegistry<KeyEntry> keyListeners_;
+    GuardedRegistry<StepEntry> stepListeners_;
     std::vector<Claim> claims_;
     std::vector<const Node*> drawOrder_;  // scratch, reused between touches
-    int dispatchDepth_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/GuardedRegistry.h"
+
 #include <functional>
-#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     void runTimers(float dt);
 
 private:
+    struct Tick {
+        Node* node;
+    };
     struct Timer {
         Node* node;
         std::function<void(float)> callback;
@@ -29,10 +33,8 @@ private:
         double elapsedSec = 0;
     };
 
-    std::vector<Node*> ticks_;
-    std::vector<Timer> timers_;
-    bool ticksDirty_ = false;
-    bool timersDirty_ = false;
+    GuardedRegistry<Tick> ticks_;
+    GuardedRegistry<Timer> timers_;
 };
 
 }  // namespace engine
