@@ -11,6 +11,7 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -99,6 +100,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     const bool made = settings.gles2 ? w->makeGlContext(settings.designSize, error)
                                      : w->makeRenderer(settings.designSize, error);
     if (!made) return nullptr;
+    SDL_SetWindowMinimumSize(w->window_.get(), int(kMinimumWindowSize.width), int(kMinimumWindowSize.height));
     SDL_ShowWindow(w->window_.get());
     return w;
 }
@@ -182,13 +184,52 @@ engine::Size Window::size() const {
 }
 
 void Window::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (windowed_) restoreWindowed();
+    else coverDisplay();
+    stale_ = true;
+}
+
+// Not SDL's desktop full screen: under a bare X server it resizes only SDL's idea of the
+// window, which then draws a display-sized frame into the old window and shows its top left.
+void Window::coverDisplay() {
+    SDL_Window* w = window_.get();
+    const int display = SDL_GetWindowDisplayIndex(w);
+    SDL_Rect bounds{};
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
         std::fprintf(stderr, "riddle: cannot switch full screen: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_Rect place{};
+    SDL_GetWindowPosition(w, &place.x, &place.y);
+    SDL_GetWindowSize(w, &place.w, &place.h);
+    windowed_ = place;
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, bounds.x, bounds.y);
+    SDL_SetWindowSize(w, bounds.w, bounds.h);
+    SDL_RaiseWindow(w);
+}
+
+void Window::restoreWindowed() {
+    SDL_Window* w = window_.get();
+    const SDL_Rect place = *windowed_;
+    windowed_.reset();
+    SDL_SetWindowBordered(w, SDL_TRUE);
+    SDL_SetWindowSize(w, place.w, place.h);
+    SDL_SetWindowPosition(w, place.x, place.y);
 }
 
 void Window::setSize(engine::Size size) {
     SDL_SetWindowSize(window_.get(), int(std::lround(size.width)), int(std::lround(size.height)));
+}
+
+bool Window::keepMinimumSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const int minW = int(kMinimumWindowSize.width), minH = int(kMinimumWindowSize.height);
+    if (w >= minW && h >= minH) return false;
+    // The size SDL then reports is the one asked for, so the resize it causes asks for nothing.
+    SDL_SetWindowSize(window_.get(), std::max(w, minW), std::max(h, minH));
+    return true;
 }
 
 engine::RgbaPixels Window::readPixels() const {
@@ -219,6 +260,16 @@ engine::Size Window::drawableSize() const {
     return {float(w), float(h)};
 }
 
+engine::Size Window::drawingSize() const {
+    const engine::Size drawable = drawableSize();
+    const engine::Size window = size();
+    if (window.width <= 0 || window.height <= 0) return drawable;
+    // Drawable pixels per window unit, as on a display that scales windows up.
+    const float scale = drawable.width / window.width;
+    return {std::max(drawable.width, kMinimumWindowSize.width * scale),
+            std::max(drawable.height, kMinimumWindowSize.height * scale)};
+}
+
 bool Window::present(const engine::Director& director) {
     director.drawScene(beginFrame());
     return presentFrame();
@@ -230,7 +281,7 @@ engine::Canvas& Window::beginFrame() {
 }
 
 bool Window::presentFrame() {
-    const engine::Size drawable = drawableSize();
+    const engine::Size drawable = drawingSize();
     if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
     if (!draw(frame_, drawable)) return false;
     if (glContext_) SDL_GL_SwapWindow(window_.get());

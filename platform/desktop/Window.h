@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,9 @@ class Gles2Canvas;
 }  // namespace engine
 
 namespace desktop {
+
+// The smallest window the game is laid out legibly in, in window coordinates: half the design.
+inline constexpr engine::Size kMinimumWindowSize{engine::kDesignSize.width / 2, engine::kDesignSize.height / 2};
 
 struct WindowSettings {
     std::string title;
@@ -49,12 +53,22 @@ public:
     engine::Size size() const;
     // Whether the renderer was made to wait for the display's vertical blank on present.
     bool hasVsync() const { return vsync_; }
+    // Makes the window a borderless one covering its whole display, or puts it back where and
+    // as large as it was before: the same on a bare X server, which honours no full-screen
+    // request, as under a window manager.
     void toggleFullscreen();
+    bool isFullscreen() const { return windowed_.has_value(); }
     // Asks for a new size in window coordinates, as a user dragging the window's edge would.
     void setSize(engine::Size size);
+    // After a resize: sets the window back to kMinimumWindowSize on each axis it is smaller
+    // on (a bare X server ignores the size hints); true when it asked for a new size.
+    bool keepMinimumSize();
     // The size of what the window draws into, in drawable pixels (larger than size() on a
     // display that scales windows up).
     engine::Size drawableSize() const;
+    // The size a frame is drawn at: the drawable's, but never under the minimum window size
+    // in drawable pixels, even in the moment before a too small window is set back.
+    engine::Size drawingSize() const;
     // What the window shows since its last present, rows top to bottom, in drawable pixels.
     engine::RgbaPixels readPixels() const;
 
@@ -83,6 +97,8 @@ private:
     bool draw(const engine::DrawList& frame, engine::Size drawable);
     // Writes SDL's reason once; always false.
     bool reportDrawFailure();
+    void coverDisplay();
+    void restoreWindowed();
 
     // Declared in the order they are made; the canvas's textures go before their renderer.
     engine::WindowPtr window_;
@@ -96,6 +112,8 @@ private:
     engine::DrawList presented_{{}};
     engine::DrawList frame_{{}};
     engine::Size presentedDrawable_;
+    // Where and how large the window was before it covered the display; empty when windowed.
+    std::optional<SDL_Rect> windowed_;
     bool stale_ = true;
     bool vsync_ = false;
     bool reportedDrawFailure_ = false;

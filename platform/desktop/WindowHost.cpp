@@ -77,7 +77,7 @@ bool WindowSession::start(std::string& error) {
                             .gles2 = options_.renderer == RendererKind::Gles2},
                            error);
     if (!window_) return false;
-    session_.setDrawableSize(window_->drawableSize());
+    session_.setDrawableSize(window_->drawingSize());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
     if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
@@ -144,7 +144,9 @@ void WindowSession::apply(const HostInput& in) {
         case Kind::Foreground: enterForeground(); break;
         case Kind::ToggleFullscreen: window_->toggleFullscreen(); break;
         case Kind::Resized:
-            director().openGLView()->setFrameSize(in.size);
+            // Set back before the next frame, so nothing is laid out in a window too small.
+            window_->keepMinimumSize();
+            director().openGLView()->setFrameSize(window_->size());
             window_->invalidate();
             break;
         case Kind::Exposed: window_->invalidate(); break;
@@ -163,7 +165,7 @@ void WindowSession::apply(const HostInput& in) {
 void WindowSession::runFrame() {
     const float dt = pacer_->beginFrame();
     // At every size the window takes, so a resize across the threshold changes the art set.
-    session_.setDrawableSize(window_->drawableSize());
+    session_.setDrawableSize(window_->drawingSize());
     const bool ran = session_.frame(dt, &window_->beginFrame());
     if (ran && recorder_) recorder_->frame();
     pacer_->endFrame(ran && window_->presentFrame());
