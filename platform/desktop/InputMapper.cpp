@@ -112,11 +112,16 @@ std::optional<engine::KeyCode> gameKey(SDL_Keycode key) {
 bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 }  // namespace
 
-std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEvent& e) const {
+std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEvent& e) {
     const SDL_Keycode key = e.keysym.sym;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
     if (type == SDL_KEYDOWN) {
-        if ((key == SDLK_F11 || (alt && isEnter(key))) && !e.repeat) return HostInput::of(Kind::ToggleFullscreen);
+        if (!(key == SDLK_F11 || (alt && isEnter(key))) || e.repeat) return std::nullopt;
+        toggleKey_ = key;
+        return HostInput::of(Kind::ToggleFullscreen);
+    }
+    if (key == toggleKey_) {
+        toggleKey_ = SDLK_UNKNOWN;
         return std::nullopt;
     }
     // Alt+Enter is the fullscreen toggle, not an Enter; other shortcuts are the desktop's.

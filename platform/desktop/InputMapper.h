@@ -47,7 +47,7 @@ private:
     std::optional<HostInput> mapMouseMotion(const SDL_MouseMotionEvent& e);
     std::optional<HostInput> mapFinger(Uint32 type, const SDL_TouchFingerEvent& e);
     std::optional<HostInput> mapWindowEvent(const SDL_WindowEvent& e) const;
-    std::optional<HostInput> mapKey(Uint32 type, const SDL_KeyboardEvent& e) const;
+    std::optional<HostInput> mapKey(Uint32 type, const SDL_KeyboardEvent& e);
     std::optional<HostInput> mapWheel(const SDL_MouseWheelEvent& e) const;
     HostInput stepAt(engine::Vec2 windowPoint, int steps) const;
     HostInput touchAt(engine::TouchPhase phase, engine::Vec2 windowPoint) const;
@@ -56,6 +56,9 @@ private:
     Pointer pointer_ = Pointer::None;
     SDL_TouchID touchId_ = 0;
     SDL_FingerID fingerId_ = 0;
+    // The key whose press toggled full screen, until its release: often Alt is let go first,
+    // and that release of Enter would otherwise reach the game.
+    SDL_Keycode toggleKey_ = SDLK_UNKNOWN;
 };
 
 }  // namespace desktop

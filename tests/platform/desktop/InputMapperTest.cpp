@@ -174,11 +174,24 @@ TEST(InputMapper, GameKeysCountWhenReleased) {
 }
 
 TEST(InputMapper, AltEnterTogglesFullScreenAndIsNoEnter) {
-    for (SDL_Keycode enter : {SDLK_RETURN, SDLK_KP_ENTER}) {
-        SCOPED_TRACE(SDL_GetKeyName(enter));
+    struct ReleaseCase {
+        const char* name;
+        SDL_Keycode enter;
+        // The modifiers the release of Enter comes with: none when Alt was let go first.
+        Uint16 modOnRelease;
+    };
+    const ReleaseCase kReleases[] = {
+        {"enterReleasedFirst", SDLK_RETURN, KMOD_LALT},
+        {"altReleasedFirst", SDLK_RETURN, KMOD_NONE},
+        {"keypadEnterReleasedFirst", SDLK_KP_ENTER, KMOD_LALT},
+        {"altReleasedBeforeKeypadEnter", SDLK_KP_ENTER, KMOD_NONE},
+    };
+    for (const ReleaseCase& c : kReleases) {
+        SCOPED_TRACE(c.name);
         Frame f;
-        SDL_Event down = key(SDL_KEYDOWN, enter), up = key(SDL_KEYUP, enter);
-        down.key.keysym.mod = up.key.keysym.mod = KMOD_LALT;
+        SDL_Event down = key(SDL_KEYDOWN, c.enter), up = key(SDL_KEYUP, c.enter);
+        down.key.keysym.mod = KMOD_LALT;
+        up.key.keysym.mod = c.modOnRelease;
         const auto press = f.mapper.map(down);
         ASSERT_TRUE(press);
         EXPECT_EQ(press->kind, Kind::ToggleFullscreen);
@@ -186,6 +199,12 @@ TEST(InputMapper, AltEnterTogglesFullScreenAndIsNoEnter) {
         held.key.repeat = 1;
         EXPECT_FALSE(f.mapper.map(held)) << "a held key repeats";
         EXPECT_FALSE(f.mapper.map(up));
+        // Only the release of the toggling press is swallowed; the next Enter is the game's.
+        EXPECT_FALSE(f.mapper.map(key(SDL_KEYDOWN, c.enter)));
+        const auto next = f.mapper.map(key(SDL_KEYUP, c.enter));
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->kind, Kind::Key);
+        EXPECT_EQ(next->key, engine::KeyCode::Enter);
     }
 }
 

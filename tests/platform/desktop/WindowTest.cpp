@@ -95,6 +95,43 @@ TEST_F(WindowFrames, ExposedOrResizedWindowIsDrawnAgain) {
     EXPECT_FALSE(window->present(director()));
 }
 
+TEST_F(WindowFrames, SizesBelowTheMinimumAreRaisedToItOnEachAxis) {
+    struct SizeCase {
+        const char* name;
+        engine::Size asked;
+        engine::Size taken;
+    };
+    const SizeCase kSizes[] = {
+        {"bothTooSmall", {200, 100}, kMinimumWindowSize},
+        {"tooNarrow", {100, 600}, {kMinimumWindowSize.width, 600}},
+        {"tooLow", {900, 50}, {900, kMinimumWindowSize.height}},
+        {"theMinimumItself", kMinimumWindowSize, kMinimumWindowSize},
+    };
+    for (const SizeCase& c : kSizes) {
+        SCOPED_TRACE(c.name);
+        window->setSize(c.asked);
+        window->keepMinimumSize();
+        EXPECT_EQ(window->size(), c.taken);
+        EXPECT_EQ(window->drawingSize(), c.taken);
+    }
+}
+
+TEST_F(WindowFrames, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWindow) {
+    SDL_Rect bounds{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0) << SDL_GetError();
+    director().runWithScene(riddle::createLevelScene(1));
+    window->setSize({900, 500});
+    window->toggleFullscreen();
+    EXPECT_TRUE(window->isFullscreen());
+    EXPECT_EQ(window->size(), (engine::Size{float(bounds.w), float(bounds.h)}));
+    director().mainLoop(kFrameSec);
+    EXPECT_TRUE(window->present(director())) << "the window covering the display was not drawn";
+    EXPECT_EQ(window->readPixels().width, bounds.w);
+    window->toggleFullscreen();
+    EXPECT_FALSE(window->isFullscreen());
+    EXPECT_EQ(window->size(), (engine::Size{900, 500}));
+}
+
 TEST_F(WindowFrames, FadePresentsEveryFrame) {
     director().runWithScene(riddle::MainMenuScene::createScene());
     framesUntilStill(600);

@@ -64,11 +64,13 @@ class Image:
         i = (y * self.width + x) * 3
         return tuple(self.rgb[i:i + 3])
 
-    def mismatch(self, other, step=3):
-        """The fraction of pixels (on a grid of `step`) that differ from `other`."""
+    def mismatch(self, other, step=3, box=None):
+        """The fraction of pixels (on a grid of `step`, within `box` (x0, y0, x1, y1) when
+        given) that differ from `other`."""
+        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
         differing = total = 0
-        for y in range(0, self.height, step):
-            for x in range(0, self.width, step):
+        for y in range(y0, y1, step):
+            for x in range(x0, x1, step):
                 a, b = self.pixel(x, y), other.pixel(x, y)
                 total += 1
                 if max(abs(a[0] - b[0]), abs(a[1] - b[1]), abs(a[2] - b[2])) > PIXEL_TOLERANCE:
@@ -151,13 +153,19 @@ class WindowGame:
         raise Failure("no window named " + TITLE)
 
     def stderr(self):
-        self.stderr_file.flush()
+        if not self.stderr_file.closed:
+            self.stderr_file.flush()
         return self.stderr_path.read_text()
 
     def size(self):
+        return self.geometry()[2:]
+
+    def geometry(self):
+        """The window's position on the screen and its size: (x, y, width, height)."""
         out = self.x.xdotool("getwindowgeometry", self.window)
+        x, y = out.split("Position:")[1].split()[0].split(",")
         w, h = out.split("Geometry:")[1].split()[0].split("x")
-        return int(w), int(h)
+        return int(x), int(y), int(w), int(h)
 
     def to_window(self, x, y):
         w, h = self.size()
@@ -171,9 +179,11 @@ class WindowGame:
         self.x.xdotool("windowfocus", "--sync", self.window)
         self.x.xdotool("key", name)
 
-    def capture(self, path=None):
-        out = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.x.env(), capture_output=True,
-                             timeout=20)
+    def capture(self, path=None, target=None):
+        """The window (or `target`, such as "root" for the whole screen) as it shows now,
+        brought to the design size; the capture as taken is written to `path` when given."""
+        out = subprocess.run(["import", "-window", target or self.window, "-depth", "8", "ppm:-"], env=self.x.env(),
+                             capture_output=True, timeout=20)
         check(out.returncode == 0, "cannot capture the window: " + out.stderr.decode(errors="replace"))
         if path:
             Path(path).write_bytes(out.stdout)
@@ -184,18 +194,18 @@ class WindowGame:
                                 input=out.stdout, capture_output=True, check=True).stdout
         return Image.from_ppm(scaled)
 
-    def wait_for_screen(self, reference, name, timeout=40):
-        """Captures until the window shows `reference` and still does a moment later (the
-        last instants of a fade already look alike, and the game drops input during one);
-        returns the last capture."""
+    def wait_for_screen(self, reference, name, timeout=40, target=None):
+        """Captures until the window (or `target`) shows `reference` and still does a moment
+        later (the last instants of a fade already look alike, and the game drops input during
+        one); returns the last capture."""
         deadline, best = time.time() + timeout, 1.0
         while time.time() < deadline:
             check(self.proc.poll() is None, f"riddle ended while waiting for {name}: {self.stderr()}")
-            mismatch = self.capture().mismatch(reference)
+            mismatch = self.capture(target=target).mismatch(reference)
             best = min(best, mismatch)
             if mismatch <= SAME_SCREEN:
                 time.sleep(SETTLE_SEC)
-                shot = self.capture()
+                shot = self.capture(target=target)
                 if shot.mismatch(reference) <= SAME_SCREEN:
                     log(f"window shows {name} (mismatch {shot.mismatch(reference):.4f})")
                     return shot
