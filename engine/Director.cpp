@@ -93,6 +93,7 @@ void Director::advanceFade(float dt) {
     running_->onExit();
     running_ = std::move(fade_->incoming);
     fade_.reset();
+    engine_.resources().dropUnused();
     announceRunning();
 }
 

@@ -33,6 +33,7 @@ void ResourceCache::setContentScale(int scale) {
     ++generation_;
     images_.clear();
     pictureFiles_.clear();
+    unreadableFiles_.clear();
     bitmapFonts_.clear();
 }
 
@@ -57,17 +58,27 @@ std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
     return fromEitherSet(images_, path, &ResourceCache::loadImage);
 }
 
+void ResourceCache::dropUnused() {
+    std::erase_if(images_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<const Image> ResourceCache::loadImage(const std::string& key, int scale, bool warnIfMissing) {
-    if (const auto it = pictureFiles_.find(key); it != pictureFiles_.end()) return it->second;
+    if (unreadableFiles_.contains(key)) return nullptr;
+    if (const auto it = pictureFiles_.find(key); it != pictureFiles_.end())
+        if (std::shared_ptr<const Image> held = it->second.lock()) return held;
     std::error_code ec;
     if (!warnIfMissing && !fs::exists(root_ / key, ec)) return nullptr;
     std::string why;
     std::shared_ptr<const Image> image;
     if (auto bytes = readFileBytes(root_ / key, kMaxPictureFileBytes, &why))
         if (auto pixels = decodeImage(*bytes, &why)) image = std::make_shared<const Image>(std::move(*pixels), scale);
-    if (image) ++decodes_;
-    else warnOnce(key, why);
-    pictureFiles_.emplace(key, image);
+    if (!image) {
+        warnOnce(key, why);
+        unreadableFiles_.insert(key);
+        return nullptr;
+    }
+    ++decodes_;
+    pictureFiles_.insert_or_assign(key, image);
     return image;
 }
 

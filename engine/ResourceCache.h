@@ -16,7 +16,8 @@ class TrueTypeFont;
 
 // Pictures and fonts under the asset root, each decoded once and shared. A file that is
 // missing, unreadable or damaged gives null and one warning on standard error per path,
-// and is remembered as such: it is not read again.
+// and is remembered as such: it is not read again. Pictures held by nothing but the cache
+// are let go on dropUnused() and decoded again when next asked for.
 //
 // Pictures and bitmap fonts come from one of two art sets under the same relative paths:
 // the root (scale 1) or its kDoubleScaleFolder (scale 2, twice the pixels per design pixel).
@@ -38,6 +39,9 @@ public:
     unsigned setGeneration() const { return generation_; }
 
     std::shared_ptr<const Image> image(std::string_view path);
+    // Frees the pictures that only the cache holds: called once a screen is gone, so the art
+    // of screens no longer shown does not stay decoded.
+    void dropUnused();
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
 
@@ -59,7 +63,9 @@ private:
 
     std::filesystem::path root_;
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;  // by the path asked for
-    std::map<std::string, std::shared_ptr<const Image>> pictureFiles_;       // by the file read
+    // By the file read, while anything holds the picture (a path asked for, a font's page).
+    std::map<std::string, std::weak_ptr<const Image>> pictureFiles_;
+    std::set<std::string> unreadableFiles_;
     std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> bitmapFonts_;
     std::map<std::pair<std::string, int>, std::shared_ptr<TrueTypeFont>> ttFonts_;
     std::set<std::string> warned_;

@@ -23,6 +23,7 @@ struct Corner {
 };
 constexpr Corner kCorners[4] = {{0, 1, {0, 0}}, {1, 1, {1, 0}}, {1, 0, {1, 1}}, {0, 0, {0, 1}}};
 constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kUploadBandRows = 64;
 
 // Targets whose red comes first in memory order get pictures in that order; every other
 // target, the usual XRGB and ARGB ones among them, gets blue first.
@@ -45,6 +46,10 @@ void SdlCanvas::setTargetSize(Size pixels) {
         pixelsPerDesign_ = {pixels.width / designSize_.width, pixels.height / designSize_.height};
 }
 
+void SdlCanvas::endFrame() {
+    std::erase_if(textures_, [this](const auto& entry) { return entry.second.drawnInFrame != frame_; });
+}
+
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
@@ -57,6 +62,7 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
     if (!renderer_ || !image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
     Uploaded* up = uploadFor(image);
     if (!up) return;
+    up->drawnInFrame = frame_;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
@@ -87,13 +93,8 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
     }
     pruneExpired();
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
-    const int pitch = image->width() * 4;
-    std::vector<Uint8> converted(image->bytes().size());
     OwnedTexture texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
-    if (!texture ||
-        SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->bytes().data(), pitch, format,
-                          converted.data(), pitch) != 0 ||
-        SDL_UpdateTexture(texture.get(), nullptr, converted.data(), pitch) != 0) {
+    if (!texture || !uploadInBands(texture.get(), *image, format)) {
         reportFailure("upload a picture");
         return nullptr;
     }
@@ -103,6 +104,23 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
     up.version = image->version();
     up.texture = std::move(texture);
     return &up;
+}
+
+// A band of rows at a time, so an upload never holds a third whole copy of the picture
+// (beside its decoded pixels and the texture) when the art set is a screen's size or more.
+bool SdlCanvas::uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format) {
+    const int pitch = image.width() * 4;
+    const int bandRows = std::min(image.height(), kUploadBandRows);
+    std::vector<Uint8> converted(std::size_t(pitch) * std::size_t(bandRows));
+    for (int y = 0; y < image.height(); y += bandRows) {
+        const int rows = std::min(bandRows, image.height() - y);
+        const SDL_Rect band{0, y, image.width(), rows};
+        if (SDL_ConvertPixels(image.width(), rows, SDL_PIXELFORMAT_RGBA32, image.pixels().at(0, y), pitch, format,
+                              converted.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, &band, converted.data(), pitch) != 0)
+            return false;
+    }
+    return true;
 }
 
 SDL_Texture* SdlCanvas::textureFor(Uploaded& up, const Image& image, const Transform& world,

@@ -27,6 +27,10 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+    // A frame's drawing; at its end the textures of pictures it did not draw are freed, so a
+    // picture of a screen gone is held once (decoded) and not twice (decoded and uploaded).
+    void beginFrame() override { ++frame_; }
+    void endFrame() override;
     void clear(Color3 color) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                    float opacity) override;
@@ -34,6 +38,8 @@ public:
     Size designSize() const override { return designSize_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // How many pictures it holds uploaded now.
+    std::size_t uploadedCount() const { return textures_.size(); }
 
 private:
     struct TextureDeleter {
@@ -54,9 +60,13 @@ private:
         Pixels scaledSize;
         // The scaled size of the last draw, to tell a fixed scale from a scale in motion.
         Pixels lastScaledSize;
+        // The frame it was last drawn in.
+        unsigned long drawnInFrame = 0;
     };
 
     Uploaded* uploadFor(const std::shared_ptr<const Image>& image);
+    // Fills `texture` (of `format`, the picture's size) with the picture's pixels; false on failure.
+    static bool uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format);
     // The texture to draw `up` with over `corners`, which `world` placed.
     SDL_Texture* textureFor(Uploaded& up, const Image& image, const Transform& world, const SDL_Vertex (&corners)[4]);
     // The texture that draws `up` at `onScreen` pixels unscaled once that size held for two
@@ -74,6 +84,7 @@ private:
     std::uint32_t alphaFormat_;
     Vec2 pixelsPerDesign_{1, 1};
     std::unordered_map<const Image*, Uploaded> textures_;
+    unsigned long frame_ = 0;
     bool reportedFailure_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/OffscreenCanvas.h"
 
 #include "engine/Image.h"
+#include "engine/SdlCanvas.h"
 #include "tests/support/FixtureAssets.h"
 #include "tests/support/Pictures.h"
 
@@ -164,6 +165,42 @@ TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
     auto blue = plainPicture(4, 4, kBlue);
     off.canvas().drawImage(blue, translate(0, 0), {20, 20}, engine::kWhite, 1);
     EXPECT_EQ(off.pixel(10, 10), kBlue);
+}
+
+TEST(Canvas, FreesTheUploadOfAPictureAFrameDidNotDraw) {
+    OffscreenCanvas off({20, 20});
+    auto& canvas = dynamic_cast<engine::SdlCanvas&>(off.canvas());
+    const auto red = plainPicture(4, 4, kRed), blue = plainPicture(4, 4, kBlue);
+    const auto frame = [&](std::initializer_list<std::shared_ptr<const engine::Image>> pictures) {
+        canvas.beginFrame();
+        canvas.clear(kBlack);
+        float x = 0;
+        for (const auto& p : pictures) canvas.drawImage(p, translate(x++ * 10, 0), {10, 20}, engine::kWhite, 1);
+        canvas.endFrame();
+    };
+    frame({red, blue});
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    frame({red});
+    EXPECT_EQ(canvas.uploadedCount(), 1u);
+    // Drawn again, it is uploaded again from the picture it still is.
+    frame({red, blue});
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    expectPixels(off, {{5, 10, kRed}, {15, 10, kBlue}});
+}
+
+TEST(Canvas, UploadsAPictureTallerThanOneBandRowForRow) {
+    // Uploads go a band of rows at a time: a colour change at every row shows a band placed wrong.
+    constexpr int kRows = 150;
+    engine::RgbaPixels pixels = testsupport::filledPixels(3, kRows, kBlack);
+    for (int y = 0; y < kRows; ++y) testsupport::fillRect(pixels, 0, y, 3, 1, {std::uint8_t(y), 0, std::uint8_t(255 - y)});
+    const auto tall = std::make_shared<const engine::Image>(std::move(pixels));
+    OffscreenCanvas off({3, kRows});
+    off.canvas().clear(kBlack);
+    off.canvas().drawImage(tall, translate(0, 0), {3, kRows}, engine::kWhite, 1);
+    for (const int y : {0, 1, 63, 64, 65, 127, 128, 149}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(off.pixel(1, y), (Color3{std::uint8_t(y), 0, std::uint8_t(255 - y)}));
+    }
 }
 
 TEST(Canvas, BlendsWhereThePictureIsSeeThroughAndCopiesWhereItIsNot) {

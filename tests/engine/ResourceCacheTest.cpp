@@ -50,6 +50,35 @@ TEST(ResourceCache, DecodesEachPictureOnceAndSharesIt) {
     EXPECT_EQ(cache.decodeCount(), 2u);
 }
 
+TEST(ResourceCache, LetsGoOfPicturesOnlyItHoldsWhenAskedToDropUnused) {
+    FixtureAssets fixture;
+    writeFile(fixture.root() / "Image/broken.png", "not a picture");
+    ResourceCache cache(fixture.root());
+    testing::internal::CaptureStderr();
+    auto held = cache.image("Image/play1.png");
+    const unsigned heldVersion = held->version();
+    const unsigned droppedVersion = cache.image("Image/play2.png")->version();
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    const auto font = cache.bitmapFont("fonts/lvlpgfont-export.fnt");
+    ASSERT_NE(font, nullptr);
+    const std::size_t decoded = cache.decodeCount();
+
+    cache.dropUnused();
+    EXPECT_EQ(cache.image("Image/play1.png"), held);
+    EXPECT_EQ(cache.decodeCount(), decoded);
+    // Nobody held play2: it is decoded again, a new picture.
+    const auto again = cache.image("Image/play2.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->version(), droppedVersion);
+    EXPECT_EQ(cache.decodeCount(), decoded + 1);
+    // A failed file stays remembered, and the font keeps its pages.
+    EXPECT_EQ(cache.image("Image/broken.png"), nullptr);
+    EXPECT_EQ(cache.bitmapFont("fonts/lvlpgfont-export.fnt"), font);
+    EXPECT_EQ(cache.decodeCount(), decoded + 1);
+    EXPECT_EQ(countLines(testing::internal::GetCapturedStderr()), 1u);
+    EXPECT_EQ(held->version(), heldVersion);
+}
+
 TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     FixtureAssets fixture;
     writeFile(fixture.root() / "Image/broken.png", "this is not a picture");
