@@ -11,16 +11,21 @@
 #include <functional>
 
 // The GLES2 renderer against SDL's software one, side by side on the same screens in the
-// game's own art: CPU time of the calling thread per frame, and the GLES2 renderer's draw
-// calls and texture binds per frame against the texture changes in draw order (the fewest
-// draw calls a frame could have).
+// game's own art, each drawn from the design art at 800 x 480 (argument 1) and from the
+// twice-resolution art at 1600 x 960 (argument 2): CPU time of the calling thread per frame,
+// and the GLES2 renderer's draw calls and texture binds per frame against the texture changes
+// in draw order (the fewest draw calls a frame could have). The finished GLES2 frames wait for
+// each frame's pixels, so their wall time holds the rasterising a driver does on other threads.
 namespace {
 
 enum class Screen { LevelOne, LevelOneSolved, LevelSelect };
 
-// An engine over the shipped art showing `screen`, after the frames that settle it.
-std::unique_ptr<engine::Engine> showScreen(Screen screen) {
+constexpr engine::Size kDesign{800, 480};
+
+// An engine over the shipped art set of `scale` showing `screen`, after the frames that settle it.
+std::unique_ptr<engine::Engine> showScreen(Screen screen, int scale) {
     auto engine = std::make_unique<engine::Engine>(engine::EngineConfig{.assetRoot = RIDDLE_SOURCE_ASSETS});
+    engine->resources().setContentScale(scale);
     engine::Director& director = engine->director();
     const auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) director.mainLoop(bench::kFrameSec);
@@ -47,8 +52,9 @@ std::unique_ptr<engine::Engine> showScreen(Screen screen) {
 }
 
 void sdlFrames(benchmark::State& state, Screen screen) {
-    const auto engine = showScreen(screen);
-    engine::OffscreenCanvas target({800, 480});
+    const int scale = int(state.range(0));
+    const auto engine = showScreen(screen, scale);
+    engine::OffscreenCanvas target(kDesign, scale);
     engine->director().drawScene(target.canvas());  // uploads every picture once
     for (auto _ : state) {
         engine->director().drawScene(target.canvas());
@@ -56,22 +62,28 @@ void sdlFrames(benchmark::State& state, Screen screen) {
     }
 }
 
-void gles2Frames(benchmark::State& state, Screen screen) {
+// `finish` waits for every frame's pixels; otherwise a frame is only sent off, as a swap would.
+void gles2Frames(benchmark::State& state, Screen screen, bool finish = false) {
+    const int scale = int(state.range(0));
     std::string error;
     const auto context = engine::gles2::EglHeadlessContext::make(error);
-    const auto target = context ? engine::gles2::OffscreenTarget::make(800, 480) : nullptr;
+    const auto target = context ? engine::gles2::OffscreenTarget::make(int(kDesign.width) * scale,
+                                                                       int(kDesign.height) * scale)
+                                : nullptr;
     if (!target) {
         state.SkipWithError(("no GLES2 context: " + error).c_str());
         return;
     }
-    const auto engine = showScreen(screen);
-    engine::gles2::Gles2Canvas canvas({800, 480});
+    const auto engine = showScreen(screen, scale);
+    engine::gles2::Gles2Canvas canvas(kDesign);
+    canvas.setViewport(target->width(), target->height());
     target->bind();
     engine->director().drawScene(canvas);  // uploads every picture once
     glFinish();
     for (auto _ : state) {
         engine->director().drawScene(canvas);
-        glFlush();  // sends the frame off, as a swap would; the GPU's work is not waited for
+        if (finish) glFinish();
+        else glFlush();
     }
     glFinish();
     const engine::gles2::FrameStats& stats = canvas.lastFrameStats();
@@ -88,11 +100,16 @@ void Gles2LevelOneSolved(benchmark::State& s) { gles2Frames(s, Screen::LevelOneS
 void SdlLevelSelect(benchmark::State& s) { sdlFrames(s, Screen::LevelSelect); }
 void Gles2LevelSelect(benchmark::State& s) { gles2Frames(s, Screen::LevelSelect); }
 
-BENCHMARK(SdlLevelOne)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Gles2LevelOne)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SdlLevelOneSolved)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Gles2LevelOneSolved)->Unit(benchmark::kMicrosecond);
-BENCHMARK(SdlLevelSelect)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Gles2LevelSelect)->Unit(benchmark::kMicrosecond);
+void Gles2LevelOneFinished(benchmark::State& s) { gles2Frames(s, Screen::LevelOne, true); }
+void Gles2LevelSelectFinished(benchmark::State& s) { gles2Frames(s, Screen::LevelSelect, true); }
+
+BENCHMARK(SdlLevelOne)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelOne)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlLevelOneSolved)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelOneSolved)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlLevelSelect)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelSelect)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelOneFinished)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelSelectFinished)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
