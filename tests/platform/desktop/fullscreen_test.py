@@ -1,6 +1,7 @@
 """The window's size on a bare X server, where no window manager enforces size hints or honours
 a full-screen request: a resize below the minimum is set back, and F11 and Alt+Enter (real key
-presses) make the game cover the whole screen and then put the window back as it was."""
+presses) make the game cover the whole screen, where clicks land as in the window, and then put
+the window back as it was."""
 
 import subprocess
 import tempfile
@@ -11,6 +12,7 @@ from xsession import (DESIGN_H, DESIGN_W, PIXEL_TOLERANCE, SAME_SCREEN, Image, W
                       main, pick_assets, run_headless, window_test_args)
 
 SCREEN = (1280, 720)
+PLAY = (360, 192)
 MINIMUM = (DESIGN_W // 2, DESIGN_H // 2)
 TOO_SMALL = (200, 100)
 # Boxes of design pixels near the four corners of the design area, (x0, y0, x1, y1) y down.
@@ -76,6 +78,20 @@ def check_too_small_resize(game, menu):
     return shot
 
 
+def check_click_in_full_screen(game, record):
+    """A click on the covered screen lands where it is in the design, as in a window."""
+    game.key("F11")
+    wait_for_geometry(game, (0, 0, *SCREEN), "after a third F11")
+    game.click(*PLAY)
+    deadline = time.time() + 10
+    while not (downs := [line for line in record.read_text().splitlines() if line.startswith("down ")]):
+        check(time.time() < deadline, "the click on the covered screen never reached the game")
+        time.sleep(0.05)
+    x, y = map(float, downs[0].split()[1:])
+    # One screen pixel is 0.625 design pixels here.
+    check(abs(x - PLAY[0]) < 1 and abs(y - PLAY[1]) < 1, f"a click on {PLAY} landed at design ({x}, {y})")
+
+
 def play(x, riddle, assets, work, menu, shots):
     record = work / "game.txt"
     game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", work / "data", "--record", record], work)
@@ -88,6 +104,7 @@ def play(x, riddle, assets, work, menu, shots):
             game.key(key)
             wait_for_geometry(game, windowed, f"after a second {key}")
             game.wait_for_screen(menu, f"the main menu in the restored window after a second {key}")
+        check_click_in_full_screen(game, record)
         game.stop()
         check(game.proc.returncode == 0, f"riddle ended with status {game.proc.returncode}: {game.stderr()}")
     finally:
