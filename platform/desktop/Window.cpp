@@ -222,14 +222,13 @@ void Window::setSize(engine::Size size) {
     SDL_SetWindowSize(window_.get(), int(std::lround(size.width)), int(std::lround(size.height)));
 }
 
-bool Window::keepMinimumSize() {
+void Window::keepMinimumSize() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     const int minW = int(kMinimumWindowSize.width), minH = int(kMinimumWindowSize.height);
-    if (w >= minW && h >= minH) return false;
+    if (w >= minW && h >= minH) return;
     // The size SDL then reports is the one asked for, so the resize it causes asks for nothing.
     SDL_SetWindowSize(window_.get(), std::max(w, minW), std::max(h, minH));
-    return true;
 }
 
 engine::RgbaPixels Window::readPixels() const {

@@ -61,8 +61,8 @@ public:
     // Asks for a new size in window coordinates, as a user dragging the window's edge would.
     void setSize(engine::Size size);
     // After a resize: sets the window back to kMinimumWindowSize on each axis it is smaller
-    // on (a bare X server ignores the size hints); true when it asked for a new size.
-    bool keepMinimumSize();
+    // on (a bare X server ignores the size hints).
+    void keepMinimumSize();
     // The size of what the window draws into, in drawable pixels (larger than size() on a
     // display that scales windows up).
     engine::Size drawableSize() const;
