@@ -1,5 +1,6 @@
 #include "platform/web/WebHost.h"
 
+#include "engine/ContentScale.h"
 #include "engine/GLView.h"
 #include "engine/HostLog.h"
 #include "platform/web/WebPage.h"
@@ -21,13 +22,17 @@ WebHost::~WebHost() {
     if (config_.printEvents) engine::setHostLogSink(previousLog_);
 }
 
-bool WebHost::launch() {
-    if (isRunning()) return true;
+void WebHost::launch() { launchWanted_ = true; }
+
+bool WebHost::startSession(engine::Size pixels) {
+    launchWanted_ = false;
     session_ = std::make_unique<engine::HostSession>(engine::EngineConfig{
         .assetRoot = config_.assetRoot, .dataDir = config_.dataDir, .java = &host_, .observer = this});
     canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(engine::kDesignSize);
     closeRequested_ = false;
     stepper_.reset();
+    // Before the launch, so the first screen loads its pictures from the right set.
+    session_->setDrawableSize(pixels);
     std::string error;
     if (!session_->start(std::make_unique<engine::GLView>(kViewName), error)) {
         engine::hostLog(engine::LogPriority::Error, kLogTag, error);
@@ -43,8 +48,33 @@ void WebHost::shutdown() {
     session_.reset();
 }
 
+bool WebHost::hasArtSet(int scale) {
+    if (!artLoaded_.test(scale) && !artAsked_.test(scale)) {
+        artAsked_.set(scale);
+        WebPage::loadArtSet(scale);
+    }
+    return artLoaded_.test(scale);
+}
+
+void WebHost::artSetLoaded(int scale) {
+    if (scale == 1 || scale == 2) artLoaded_.set(scale);
+}
+
+bool WebHost::useArtSetFor(engine::Size pixels) {
+    const engine::Size design = isRunning() ? session_->designSize() : engine::kDesignSize;
+    // Until the wanted set is mounted, a running game goes on with the set it has.
+    if (!hasArtSet(engine::contentScaleFor(pixels, design))) return isRunning();
+    if (!isRunning() && (!launchWanted_ || !startSession(pixels))) return false;
+    session_->setDrawableSize(pixels);
+    if (session_->contentScale() != shownScale_) {
+        shownScale_ = session_->contentScale();
+        WebPage::showArtSet(shownScale_);
+    }
+    return true;
+}
+
 bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels) {
-    if (!isRunning()) return false;
+    if (!useArtSetFor(pixels)) return false;
     session_->director().openGLView()->setFrameSize(cssSize);
     const int due = stepper_.framesFor(nowMs);
     int ran = 0;

@@ -8,14 +8,19 @@
 #include "platform/desktop/HostStandIn.h"
 #include "platform/web/FrameStepper.h"
 
+#include <bitset>
 #include <memory>
 
 namespace web {
 
-// The game in a browser page: starts it over the preloaded assets and the data directory,
-// runs its fixed frames from the page's animation frames and draws them with the GLES2
-// renderer into the WebGL context current on the page, takes the page's input in design
-// pixels and does what the host's Java side would (open pages, close the game).
+// The game in a browser page: starts it over the assets and the data directory, runs its
+// fixed frames from the page's animation frames and draws them with the GLES2 renderer into
+// the WebGL context current on the page at its drawing buffer's size, takes the page's input
+// in design pixels and does what the host's Java side would (open pages, close the game).
+//
+// The art set the drawing buffer calls for (contentScaleFor) is fetched by the page when it
+// is first wanted: the game starts once the set it needs first is mounted, and a change of
+// set while it runs takes effect once the other set is mounted.
 class WebHost final : public engine::EngineObserver, public desktop::HostStandIn::Reactions {
 public:
     struct Config {
@@ -27,8 +32,9 @@ public:
     explicit WebHost(Config config);
     ~WebHost() override;
 
-    // Starts the game (anew after it was closed); false when it did not launch.
-    bool launch();
+    // Starts the game (anew after it was closed) on the next animation frame that has the art
+    // set its drawing buffer calls for.
+    void launch();
     bool isRunning() const { return session_ != nullptr; }
     // Game frames run since the page opened.
     long framesRun() const { return frame_; }
@@ -40,6 +46,8 @@ public:
     // A touch at `cssPoint` (CSS pixels from the canvas box's top-left).
     void touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint);
     void keyReleased(int keyCode);
+    // The page mounted the art set of `scale` under the asset root.
+    void artSetLoaded(int scale);
     // The page was hidden or shown again.
     void pageHidden();
     void pageVisible();
@@ -55,6 +63,13 @@ public:
     static constexpr const char* kPrivacyPage = "assets/host/privacy.html";
 
 private:
+    // Starts the session now; false (with the reason logged) when the game did not launch.
+    bool startSession(engine::Size pixels);
+    // Whether the art set of `scale` is mounted; asks the page for it once when it is not.
+    bool hasArtSet(int scale);
+    // Starts the game or changes its set once the set `pixels` call for is mounted; false
+    // while no game runs.
+    bool useArtSetFor(engine::Size pixels);
     void shutdown();
 
     Config config_;
@@ -66,6 +81,11 @@ private:
     bool closeRequested_ = false;
     bool saveWanted_ = false;
     bool hidden_ = false;
+    bool launchWanted_ = false;
+    // By scale: the sets mounted, and those asked of the page.
+    std::bitset<3> artLoaded_;
+    std::bitset<3> artAsked_;
+    int shownScale_ = 0;
     std::unique_ptr<engine::HostSession> session_;
     // After the session in order, so it goes first: it holds what it uploaded of the pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;

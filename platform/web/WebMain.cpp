@@ -48,6 +48,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_play_again() {
     if (web::theApp) web::theApp->host.launch();
 }
 
+// The page mounted the art set of `scale` (WebPage::loadArtSet).
+extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
+    if (web::theApp) web::theApp->host.artSetLoaded(scale);
+}
+
 int main(int argc, char** argv) {
     static web::WebApp app(web::hasArgument(argc, argv, "--events"));
     if (!app.gl.isValid()) {

@@ -5,6 +5,8 @@ extern "C" {
 void riddle_page_open(const char* path);
 void riddle_page_save_data();
 void riddle_page_show_closing();
+void riddle_page_load_art_set(int scale);
+void riddle_page_show_art_set(int scale);
 void riddle_page_frame_done(double gameFrames, int drawn, double cpuMs);
 }
 
@@ -13,6 +15,8 @@ namespace web {
 void WebPage::openInNewTab(const std::string& path) { riddle_page_open(path.c_str()); }
 void WebPage::saveData() { riddle_page_save_data(); }
 void WebPage::showClosing() { riddle_page_show_closing(); }
+void WebPage::loadArtSet(int scale) { riddle_page_load_art_set(scale); }
+void WebPage::showArtSet(int scale) { riddle_page_show_art_set(scale); }
 void WebPage::frameDone(long gameFrames, bool drawn, double cpuMs) {
     riddle_page_frame_done(double(gameFrames), drawn ? 1 : 0, cpuMs);
 }

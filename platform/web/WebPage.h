@@ -13,6 +13,11 @@ public:
     static void saveData();
     // Shows the closing overlay, whose "Play again" button calls riddle_play_again.
     static void showClosing();
+    // Asks the page to fetch and mount the art set of `scale` (1 or 2); it calls
+    // riddle_art_set_loaded once the set's files are under /assets.
+    static void loadArtSet(int scale);
+    // Tells the page which art set the game draws from now.
+    static void showArtSet(int scale);
     // Tells the page an animation frame is over: the game frames run so far, whether a
     // picture was drawn, and the frame's CPU time, for the page's first-frame time and timings.
     static void frameDone(long gameFrames, bool drawn, double cpuMs);

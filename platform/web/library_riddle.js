@@ -10,6 +10,12 @@ mergeInto(LibraryManager.library, {
   riddle_page_show_closing: function () {
     window.riddlePage.showClosing();
   },
+  riddle_page_load_art_set: function (scale) {
+    window.riddlePage.loadArtSet(scale);
+  },
+  riddle_page_show_art_set: function (scale) {
+    window.riddlePage.showArtSet(scale);
+  },
   riddle_page_frame_done: function (gameFrames, drawn, cpuMs) {
     window.riddlePage.frameDone(gameFrames, drawn !== 0, cpuMs);
   },

@@ -1,5 +1,6 @@
 // The page around the game: the loading bar, the check for WebGL, the data directory in
-// IndexedDB, the calls the game makes (window.riddlePage) and the closing overlay.
+// IndexedDB, the art sets fetched when the game asks, the calls the game makes
+// (window.riddlePage) and the closing overlay.
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
@@ -18,10 +19,12 @@
     }
   }
 
-  // Both downloads (the program and the assets) fill one bar, each weighed by its size.
-  var progress = { wasm: [0, 0], data: [0, 0] };
+  // The downloads (the program, the font bundle, the first art set) fill one bar, each
+  // weighed by its size.
+  var progress = { wasm: [0, 0], data: [0, 0], art: [0, 0] };
   function showProgress() {
-    var done = progress.wasm[0] + progress.data[0], total = progress.wasm[1] + progress.data[1];
+    var done = 0, total = 0;
+    Object.keys(progress).forEach(function (part) { done += progress[part][0]; total += progress[part][1]; });
     var share = total > 0 ? done / total : 0;
     el('loading-bar').style.width = Math.round(share * 100) + '%';
     el('loading-text').textContent = total > 0 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Loading…';
@@ -93,13 +96,59 @@
     });
   }
 
+  // The art sets the game asks for, fetched one at a time; each bundle's script (made by
+  // emscripten's file packager) mounts its files from the bytes getPreloadedPackage hands it.
+  var art = { scale: 0, loading: false, queue: [], fetched: {}, requested: [] };
+  function addScript(src) {
+    return new Promise(function (resolve, reject) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = function () { reject(new Error(src + ' could not be loaded')); };
+      document.body.appendChild(script);
+    });
+  }
+
+  function loadNextArtSet() {
+    if (!art.queue.length) {
+      art.loading = false;
+      return;
+    }
+    art.loading = true;
+    var scale = art.queue.shift(), bundle = 'riddle-' + scale + 'x';
+    art.requested.push(bundle);
+    fetchWithProgress(bundle + '.data', 'art')
+      .then(function (bytes) {
+        art.fetched[bundle + '.data'] = bytes;
+        return addScript(bundle + '.js');
+      })
+      .then(function () { Module._riddle_art_set_loaded(scale); })
+      .catch(function (e) {
+        if (frames.game === 0) fail('The game could not be loaded: ' + e.message);
+        else console.warn('riddle: the ' + scale + 'x pictures could not be loaded (' + e.message + '): the game goes on with the ones it has');
+      })
+      .then(function () {
+        delete art.fetched[bundle + '.data'];
+        loadNextArtSet();
+      });
+  }
+
   var frames = { started: false, game: 0, firstMs: null, cpuMs: [] };
   window.riddlePage = {
     openTab: function (url) { window.open(url, '_blank', 'noopener'); },
     saveData: saveData,
     showClosing: function () { showOnly('closing'); el('play-again').focus(); },
+    loadArtSet: function (scale) {
+      art.queue.push(scale);
+      if (!art.loading) loadNextArtSet();
+    },
+    showArtSet: function (scale) {
+      art.scale = scale;
+      console.info('riddle: drawing from the ' + scale + 'x art set');
+    },
     frameDone: function (gameFrames, drawn, cpuMs) {
-      if (!frames.started) {
+      // The loading bar stays until the game runs: it may wait for its first art set.
+      if (!frames.started && gameFrames > 0) {
         frames.started = true;
         el('loading').hidden = true;
       }
@@ -110,6 +159,7 @@
     },
     frames: frames,
     storage: storage,
+    art: art,
   };
 
   el('play-again').addEventListener('click', function () {
@@ -128,6 +178,7 @@
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); },
     preRun: [mountData],
+    getPreloadedPackage: function (name) { return art.fetched[name] || null; },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) {
@@ -144,8 +195,5 @@
     },
     onAbort: function () { fail('The game stopped with an error.'); },
   };
-  var script = document.createElement('script');
-  script.src = 'riddle.js';
-  script.onerror = function () { fail('The game could not be loaded.'); };
-  document.body.appendChild(script);
+  addScript('riddle.js').catch(function () { fail('The game could not be loaded.'); });
 })();

@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 class Page:
     """The game's page served on 127.0.0.1 and opened in headless Chromium."""
 
-    def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=()):
+    def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=(), pixel_ratio=1):
         self.server = subprocess.Popen([sys.executable, server, "--quiet", "--port", "0", web_root],
                                        stdout=subprocess.PIPE, text=True)
         self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
@@ -32,10 +32,15 @@ class Page:
             options.add_argument(a)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
-        # The canvas box is the design size in CSS pixels, one device pixel each.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": DESIGN_W, "height": DESIGN_H, "deviceScaleFactor": 1, "mobile": False})
+        # The canvas box is the design size in CSS pixels, `pixel_ratio` device pixels each way.
+        self.set_screen(DESIGN_W, DESIGN_H, pixel_ratio)
         self.events, self.console_errors, self.console = [], [], []
+
+    def set_screen(self, width, height, pixel_ratio):
+        """The page's box in CSS pixels and the device pixels per CSS pixel, as on another screen."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": pixel_ratio,
+                                     "mobile": False})
 
     def close(self):
         self.driver.quit()
