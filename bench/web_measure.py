@@ -30,8 +30,10 @@ def sizes(web):
     code = gzipped(web / "riddle.wasm") + gzipped(web / "riddle.js")
     print(f"riddle.wasm + riddle.js gzipped: {code / 1024:.1f} KiB "
           f"(wasm {gzipped(web / 'riddle.wasm') / 1024:.1f}, js {gzipped(web / 'riddle.js') / 1024:.1f})")
-    data = web / "riddle.data"
-    print(f"assets bundle riddle.data: {data.stat().st_size / 1024:.1f} KiB, gzipped {gzipped(data) / 1024:.1f} KiB")
+    for name, what in (("riddle.data", "font bundle"), ("riddle-1x.data", "1x art set"),
+                       ("riddle-2x.data", "2x art set")):
+        data = web / name
+        print(f"{what} {name}: {data.stat().st_size / 1024:.1f} KiB, gzipped {gzipped(data) / 1024:.1f} KiB")
 
 
 def first_frames(page):

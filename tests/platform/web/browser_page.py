@@ -1,6 +1,7 @@
 """The game's page served on 127.0.0.1 and opened in headless Chromium, with what a tester
 does to it: real clicks and keys, waits on the game's frames and events, screenshots."""
 
+import base64
 import json
 import re
 import subprocess
@@ -119,6 +120,20 @@ class Page:
 
     def visible(self, element_id):
         return self.script(f"return !document.getElementById('{element_id}').hidden")
+
+    def device_screenshot(self, path):
+        """What the page shows, in device pixels, written to `path` as it is."""
+        data = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        Path(path).write_bytes(base64.b64decode(data))
+
+    def drawing(self):
+        """The canvas's drawing buffer size, the art set the game draws from and the bundles of
+        art sets the page downloaded, in order."""
+        return self.script("var c = document.getElementById('canvas');"
+                           "return {buffer: [c.width, c.height], scale: riddlePage.art.scale,"
+                           " downloaded: performance.getEntriesByType('resource').map(function (e) {"
+                           "  return e.name.split('/').pop(); }).filter(function (n) {"
+                           "  return /^riddle-\\dx\\.data$/.test(n); })}")
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))

@@ -2,11 +2,13 @@
 level select, level 1 solved, level 2; checks the game's own events against the native
 headless run of the same play, the progress kept in IndexedDB across a reload, the closing
 overlay and its "Play again", no console error, and the menu and solved level against the
-native screenshots."""
+native screenshots. On a screen of two device pixels per CSS pixel the page draws from the
+twice-resolution art set at 1600x960, and goes back to the design set when the ratio drops."""
 
 import argparse
 import json
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -28,6 +30,9 @@ SETTLE_FRAMES = 30    # 0.5 s: the door slides open
 # renderer: they agree except on the edges of scaled pictures.
 CLOSE_CHANNEL = 32
 CLOSE_SHARE = 0.99
+# A drawing from the right art set is far closer to the native drawing from that set than to
+# the one from the other set brought to its size (measured: 0.002 against 0.007 at 1600x960).
+RIGHT_SET_MARGIN = 0.5
 
 
 def args():
@@ -78,6 +83,75 @@ def compare(name, shot, reference):
     log(f"{name}: worst per-channel difference {worst}; {100 * close / total:.2f} % of pixels within {CLOSE_CHANNEL}")
     check(close / total >= CLOSE_SHARE,
           f"the browser's {name} differs from the native drawing: only {100 * close / total:.2f} % within {CLOSE_CHANNEL}")
+
+
+def mean_difference(shot, reference, size):
+    """The mean per-channel difference (0 to 1) of two pictures brought to `size` (w, h)."""
+    out = subprocess.run(["convert", str(shot), str(reference), "-resize", f"{size[0]}x{size[1]}!",
+                          "-compose", "difference", "-composite", "-format", "%[fx:mean]", "info:"],
+                         capture_output=True, text=True, check=True)
+    return float(out.stdout)
+
+
+def check_drawing(page, scale, shot, references):
+    """The page draws `scale` device pixels per design pixel from the art set of `scale`: its
+    buffer, the set it says it uses, and its pixels against the native drawings from each set."""
+    size = (DESIGN_W * scale, DESIGN_H * scale)
+    page.wait_for(lambda: page.drawing()["scale"] == scale, f"the {scale}x art set")
+    page.run_frames(2)
+    drawing = page.drawing()
+    check(drawing["buffer"] == list(size), f"the canvas draws {drawing['buffer']} pixels, not {size}")
+    page.device_screenshot(shot)
+    right = mean_difference(shot, references[scale], size)
+    wrong = mean_difference(shot, references[3 - scale], size)
+    log(f"{scale}x: drawing buffer {size}, bundles downloaded {drawing['downloaded']}; mean difference "
+        f"{right:.5f} from the native {scale}x drawing, {wrong:.5f} from the other set's")
+    check(right < RIGHT_SET_MARGIN * wrong,
+          f"the {scale}x drawing is no closer to the {scale}x art ({right:.5f}) than to the other set's ({wrong:.5f})")
+    return drawing["downloaded"]
+
+
+def play_level_one(page, level_one, solved_shot=None):
+    """From the settled menu: the level select, level 1 solved by real clicks, on to level 2."""
+    page.click(*PLAY)
+    page.run_frames(FADE_FRAMES)
+    page.click(*LEVEL_ONE)
+    play_script_taps(page, level_one)
+    solved = page.screenshot(solved_shot) if solved_shot else None
+    since = page.mark()
+    page.click(*ADVANCE)
+    page.wait_event(since, "scene", screen="Level2")
+    page.run_frames(5)
+    return solved
+
+
+def check_story(page, native):
+    browser_story, native_story = story(page.read_console()), story(native[:-1])
+    check(browser_story == native_story,
+          "the browser's events differ from the native run's:\n  " + "\n  ".join(browser_story) +
+          "\nnative:\n  " + "\n  ".join(native_story))
+
+
+def check_pixel_ratio(opts, work, level_one, native, references):
+    log("two device pixels per CSS pixel: the 2x set alone, at 1600x960; one: the 1x set; clicks still hit")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-dpr2", pixel_ratio=2)
+    try:
+        page.open()
+        page.run_frames(TO_MENU_FRAMES)
+        downloaded = check_drawing(page, 2, work / "browser-menu-dpr2.png", references)
+        check(downloaded == ["riddle-2x.data"], f"at 2x the page downloaded {downloaded}, not the 2x set alone")
+        # As when the window moves to a screen of another density: the same box, one device pixel per CSS pixel.
+        page.set_screen(DESIGN_W, DESIGN_H, 1)
+        downloaded = check_drawing(page, 1, work / "browser-menu-dpr2-to-1.png", references)
+        check(downloaded == ["riddle-2x.data", "riddle-1x.data"], f"back at 1x the page downloaded {downloaded}")
+        page.set_screen(DESIGN_W, DESIGN_H, 2)
+        page.wait_for(lambda: page.drawing()["scale"] == 2, "the 2x art set again")
+        play_level_one(page, level_one)
+        check_story(page, native)
+        page.read_console()
+        check(not page.console_errors, "console errors at 2x: " + "; ".join(page.console_errors))
+    finally:
+        page.close()
 
 
 def check_host_pages(page):
@@ -156,25 +230,19 @@ def run():
                      f"tap {PLAY[0]} {PLAY[1]}\nwait 1.1\ntap {LEVEL_ONE[0]} {LEVEL_ONE[1]}\n{level_one}"
                      f"screenshot {work / 'native-solved.png'}\ntap {ADVANCE[0]} {ADVANCE[1]}\nwait 1.1\n")
     native = run_headless(opts.riddle, native_script, opts.source_assets, work / "native-data")
+    run_headless(opts.riddle, f"wait 4.5\nscreenshot {work / 'native-menu-2x.png'}\n", opts.source_assets,
+                 work / "native-data-2x", ("--scale", "2"))
+    menus = {1: work / "native-menu.png", 2: work / "native-menu-2x.png"}
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile")
     try:
         log("first visit: to level 1, solved, and on to level 2")
         page.open()
         page.run_frames(TO_MENU_FRAMES)
         menu = page.screenshot(work / "browser-menu.png")
-        page.click(*PLAY)
-        page.run_frames(FADE_FRAMES)
-        page.click(*LEVEL_ONE)
-        play_script_taps(page, level_one)
-        solved = page.screenshot(work / "browser-solved.png")
-        since = page.mark()
-        page.click(*ADVANCE)
-        page.wait_event(since, "scene", screen="Level2")
-        page.run_frames(5)
-        browser_story, native_story = story(page.read_console()), story(native[:-1])
-        check(browser_story == native_story,
-              "the browser's events differ from the native run's:\n  " + "\n  ".join(browser_story) +
-              "\nnative:\n  " + "\n  ".join(native_story))
+        downloaded = check_drawing(page, 1, work / "browser-menu-dpr1.png", menus)
+        check(downloaded == ["riddle-1x.data"], f"at 1x the page downloaded {downloaded}, not the 1x set alone")
+        solved = play_level_one(page, level_one, work / "browser-solved.png")
+        check_story(page, native)
 
         log("reload: the host pages open in new tabs, and level 2 is open from the level select")
         page.open(reload=True)
@@ -204,6 +272,7 @@ def run():
         check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
     finally:
         page.close()
+    check_pixel_ratio(opts, work, level_one, native, menus)
     check_without_webgl(opts, work)
     check_without_indexeddb(opts, work)
     compare("main menu", menu, Image.load(work / "native-menu.png"))
