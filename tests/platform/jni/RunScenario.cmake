@@ -1,13 +1,18 @@
 # Runs one JNI scenario in its own JVM under -Xcheck:jni and judges what it printed: the
 # scenario's own verdict, the start hook's log line HOOKS times (default once), no JVM
 # warning, and the log lines the scenario expects (EXPECT, a |-list of regular expressions).
+# With MARK_ART_SETS the assets are a copy whose backgrounds tell the art sets apart.
 foreach(var JAVA LIB_DIR LAUNCHER_CLASSES GAME_CLASSPATH SCENARIO ASSET_TOOL SOURCE_ASSETS WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunScenario: ${var} is not set")
   endif()
 endforeach()
 
-execute_process(COMMAND ${ASSET_TOOL} ${SOURCE_ASSETS} ${WORK_DIR}/assets
+set(mark)
+if(MARK_ART_SETS)
+  set(mark --mark-art-sets)
+endif()
+execute_process(COMMAND ${ASSET_TOOL} ${SOURCE_ASSETS} ${WORK_DIR}/assets ${mark}
   OUTPUT_VARIABLE asset_root RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot make the test assets")

@@ -3,6 +3,7 @@
 // the surface's size, and the comparison of what the game drew there with a software frame.
 #include "engine/gles2/EglHeadlessContext.h"
 #include "engine/gles2/OffscreenTarget.h"
+#include "tests/support/ArtSetMarks.h"
 #include "tests/support/FrameAgreement.h"
 #include "tests/support/Pictures.h"
 
@@ -77,6 +78,11 @@ JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_liveTextureNames(JNIEnv
     jint live = 0;
     for (GLuint name = 1; name <= GLuint(upTo); ++name) live += glIsTexture(name) == GL_TRUE;
     return live;
+}
+
+// The art set (1 or 2) whose mark the surface shows, 0 for neither: see ArtSetMarks.h.
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_artSetShown(JNIEnv*, jclass) {
+    return gSurface.target ? jint(testsupport::artSetMarkShown(gSurface.target->readPixels())) : 0;
 }
 
 // Compares the surface with the software frame in `png`: "" when they match (at least 99 %

@@ -26,6 +26,12 @@ final class TestGl {
     /** How many of the texture names 1..upTo are textures in the current context. */
     static native int liveTextureNames(int upTo);
 
+    /**
+     * The art set (1 or 2) whose marked full-screen picture the framebuffer shows, 0 for
+     * neither (tests/support/ArtSetMarks.h).
+     */
+    static native int artSetShown();
+
     /** "" when the framebuffer shows the software frame in png (stretched or not), else why not. */
     static native String compareWithPicture(String png);
 }
