@@ -53,6 +53,39 @@ double sharpness(const engine::RgbaPixels& doubled, const engine::RgbaPixels& st
     return before > 0 ? testsupport::edgeContrast(doubled, regions) / before : 0;
 }
 
+// A picture `width` wide whose columns left of `edge` are black and the rest white; `blurred`
+// spreads the step over four columns instead of none.
+engine::RgbaPixels stepPicture(int width, int height, int edge, bool blurred) {
+    engine::RgbaPixels pixels = testsupport::filledPixels(width, height, {0, 0, 0});
+    for (int x = 0; x < width; ++x) {
+        const int level = blurred ? std::clamp((x - edge + 2) * 255 / 4, 0, 255) : (x >= edge ? 255 : 0);
+        testsupport::fillRect(pixels, x, 0, 1, height, {std::uint8_t(level), std::uint8_t(level), std::uint8_t(level)});
+    }
+    return pixels;
+}
+
+TEST(ShotMeasures, ACrispEdgeHasMoreContrastThanTheSameEdgeBlurred) {
+    const testsupport::PixelRect whole{0, 0, 16, 8};
+    const double crisp = testsupport::edgeContrast(stepPicture(16, 8, 8, false), {whole});
+    const double blurred = testsupport::edgeContrast(stepPicture(16, 8, 8, true), {whole});
+    EXPECT_GT(crisp, 1.5 * blurred);
+    EXPECT_EQ(testsupport::edgeContrast(testsupport::filledPixels(16, 8, {90, 90, 90}), {whole}), 0);
+}
+
+TEST(ShotMeasures, BoxDownscaleAveragesEachBlockAndLikenessCountsChannels) {
+    engine::RgbaPixels large = testsupport::filledPixels(4, 2, {0, 0, 0});
+    testsupport::fillRect(large, 0, 0, 1, 1, {200, 100, 40});  // one pixel of the left block
+    const engine::RgbaPixels small = testsupport::boxDownscale(large, 2);
+    ASSERT_EQ(small.width, 2);
+    ASSERT_EQ(small.height, 1);
+    EXPECT_EQ(testsupport::colorAt(small, 0, 0), (engine::Color3{50, 25, 10}));
+    EXPECT_EQ(testsupport::colorAt(small, 1, 0), (engine::Color3{0, 0, 0}));
+    // Against black: of six channels one is 50 off, the rest within 32.
+    const testsupport::Likeness alike = testsupport::likeness(small, testsupport::filledPixels(2, 1, {0, 0, 0}));
+    EXPECT_DOUBLE_EQ(alike.meanDifference, (50 + 25 + 10) / 6.0);
+    EXPECT_DOUBLE_EQ(alike.shareWithin32, 5 / 6.0);
+}
+
 TEST(ScaledShots, EveryReviewShotFromTheDoubleArtMatchesTheDesignShotAndIsSharperWhereTextIsRead) {
     testsupport::TempDir scratch;
     const fs::path design = scratch.path() / "x1", doubled = scratch.path() / "x2";

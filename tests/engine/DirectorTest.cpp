@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;
@@ -57,6 +58,24 @@ TEST_F(DirectorTest, FadeBlocksInputAndFreesTheOldSceneWhenItEnds) {
     engine.director().queueTouch(TouchPhase::Began, 0, {10, 10});
     frames(1);
     EXPECT_TRUE(logged("touch b"));
+}
+
+TEST_F(DirectorTest, PicturesOfTheSceneAFadeFreedAreLetGoAndThoseStillShownKept) {
+    const auto sceneShowing = [](std::initializer_list<const char*> paths) {
+        auto scene = Scene::create();
+        for (const char* path : paths) scene->addChild(Sprite::create(path));
+        return scene;
+    };
+    engine.director().runWithScene(sceneShowing({"Image/mainpage.png", "Image/play1.png"}));
+    const std::weak_ptr<const Image> gone = engine.resources().image("Image/mainpage.png");
+    const std::weak_ptr<const Image> kept = engine.resources().image("Image/play1.png");
+    engine.director().replaceScene(sceneShowing({"Image/play1.png", "Image/lvlbg.png"}), 1.0f);
+    frames(60);
+    EXPECT_FALSE(gone.expired());  // the outgoing scene lives until the fade ends
+    frames(1);
+    ASSERT_FALSE(engine.director().isInTransition());
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(engine.resources().image("Image/play1.png"), kept.lock());
 }
 
 TEST_F(DirectorTest, SceneChangeAskedInAHandlerWaitsForTheFrameEnd) {
