@@ -200,6 +200,23 @@ def check_without_webgl(opts, work):
         page.close()
 
 
+def check_missing_art_set(opts, work):
+    log("a server without the 1x art bundle: the page says the game could not be loaded")
+    web_root = work / "web-without-1x"
+    shutil.copytree(opts.web_root, web_root)
+    (web_root / "riddle-1x.data").unlink()
+    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile-no-1x")
+    try:
+        page.open(started=False)
+        page.wait_for(lambda: page.visible("failed"), "the failure message")
+        text = page.script("return document.getElementById('failed-text').textContent")
+        check("riddle-1x.data" in text, f"the failure message does not name the missing bundle: {text!r}")
+        check(not page.visible("loading"), "the loading bar stays over the failure message")
+        check(page.game_frame() == 0, "the game ran without its pictures")
+    finally:
+        page.close()
+
+
 def check_without_indexeddb(opts, work):
     log("a browser without IndexedDB: the game plays, progress in memory, said once on the console")
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-idb")
@@ -274,6 +291,7 @@ def run():
         page.close()
     check_pixel_ratio(opts, work, level_one, native, menus)
     check_without_webgl(opts, work)
+    check_missing_art_set(opts, work)
     check_without_indexeddb(opts, work)
     compare("main menu", menu, Image.load(work / "native-menu.png"))
     compare("solved level 1", solved, Image.load(work / "native-solved.png"))
