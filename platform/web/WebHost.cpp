@@ -22,7 +22,7 @@ WebHost::~WebHost() {
     if (config_.printEvents) engine::setHostLogSink(previousLog_);
 }
 
-void WebHost::launch() { launchWanted_ = true; }
+void WebHost::launch() { launchWanted_ = !isRunning(); }
 
 bool WebHost::startSession(engine::Size pixels) {
     launchWanted_ = false;
