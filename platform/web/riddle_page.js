@@ -19,15 +19,19 @@
     }
   }
 
-  // The downloads (the program, the font bundle, the first art set) fill one bar, each
-  // weighed by its size.
+  // The program and the font bundle fill the bar, each weighed by its size; then the first
+  // art set fills it again: its size is known only once the game has asked for it.
   var progress = { wasm: [0, 0], data: [0, 0], art: [0, 0] };
   function showProgress() {
-    var done = 0, total = 0;
-    Object.keys(progress).forEach(function (part) { done += progress[part][0]; total += progress[part][1]; });
-    var share = total > 0 ? done / total : 0;
-    el('loading-bar').style.width = Math.round(share * 100) + '%';
-    el('loading-text').textContent = total > 0 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Loading…';
+    var pictures = progress.art[1] > 0, done = 0, total = 0;
+    (pictures ? ['art'] : ['wasm', 'data']).forEach(function (part) {
+      done += progress[part][0];
+      total += progress[part][1];
+    });
+    var percent = Math.round((total > 0 ? done / total : 0) * 100);
+    el('loading-bar').style.width = percent + '%';
+    el('loading-text').textContent =
+      (pictures ? 'Loading pictures… ' : 'Loading… ') + (total > 0 ? percent + '%' : '');
   }
 
   function fetchWithProgress(url, part) {
