@@ -107,7 +107,9 @@ TEST(ScaledShots, EveryReviewShotFromTheDoubleArtMatchesTheDesignShotAndIsSharpe
         ++compared;
         const ReadRegions regions = readRegions(scene);
         if (!regions.riddle.empty() && !regions.letters.empty()) {
-            const engine::RgbaPixels stretched = testsupport::stretchBilinear(small, large.width, large.height);
+            std::vector<testsupport::PixelRect> read = regions.riddle;
+            read.insert(read.end(), regions.letters.begin(), regions.letters.end());
+            const engine::RgbaPixels stretched = testsupport::stretchBilinear(small, large.width, large.height, read);
             const double riddle = sharpness(large, stretched, regions.riddle);
             const double letters = sharpness(large, stretched, regions.letters);
             std::cout << "; edge contrast against the design shot stretched: riddle " << riddle << "x, "

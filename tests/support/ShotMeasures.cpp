@@ -39,14 +39,17 @@ engine::RgbaPixels boxDownscale(const engine::RgbaPixels& pixels, int factor) {
     return out;
 }
 
-engine::RgbaPixels stretchBilinear(const engine::RgbaPixels& pixels, int width, int height) {
+engine::RgbaPixels stretchBilinear(const engine::RgbaPixels& pixels, int width, int height,
+                                   const std::vector<PixelRect>& only) {
     engine::RgbaPixels out = engine::RgbaPixels::transparent(width, height);
     const double sx = double(pixels.width) / width, sy = double(pixels.height) / height;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 4; ++c)
-                out.at(x, y)[c] = std::uint8_t(
-                    std::lround(sampleBilinear(pixels, (x + 0.5) * sx - 0.5, (y + 0.5) * sy - 0.5, c)));
+    const std::vector<PixelRect> areas = only.empty() ? std::vector<PixelRect>{{0, 0, width, height}} : only;
+    for (const PixelRect& r : areas)
+        for (int y = std::max(r.y0, 0); y < std::min(r.y1 + 1, height); ++y)
+            for (int x = std::max(r.x0, 0); x < std::min(r.x1 + 1, width); ++x)
+                for (int c = 0; c < 4; ++c)
+                    out.at(x, y)[c] = std::uint8_t(
+                        std::lround(sampleBilinear(pixels, (x + 0.5) * sx - 0.5, (y + 0.5) * sy - 0.5, c)));
     return out;
 }
 

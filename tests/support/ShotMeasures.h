@@ -14,8 +14,10 @@ namespace testsupport {
 // (the sides must divide by `factor`).
 engine::RgbaPixels boxDownscale(const engine::RgbaPixels& pixels, int factor);
 // `pixels` stretched to `width` x `height`, filtered bilinearly with pixel centres aligned,
-// as a renderer magnifies a picture.
-engine::RgbaPixels stretchBilinear(const engine::RgbaPixels& pixels, int width, int height);
+// as a renderer magnifies a picture. Only the pixels of `only` and the row and column past
+// each are worked out (the rest stay transparent), or all of them when `only` is empty.
+engine::RgbaPixels stretchBilinear(const engine::RgbaPixels& pixels, int width, int height,
+                                   const std::vector<PixelRect>& only = {});
 
 // Over every colour channel (red, green, blue) of two frames of one size.
 struct Likeness {
