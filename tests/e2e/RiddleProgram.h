@@ -30,7 +30,7 @@ extern char** environ;
 namespace e2e {
 namespace fs = std::filesystem;
 
-// The program under test: CTest names it in RIDDLE_PROGRAM; the build's own path otherwise.
+// The program under test: this build's, unless RIDDLE_PROGRAM names another.
 inline fs::path programPath() {
     if (const char* p = std::getenv("RIDDLE_PROGRAM"); p && *p) return p;
     return RIDDLE_PROGRAM;

@@ -3,7 +3,6 @@
 #include "tests/support/Pictures.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -28,11 +27,6 @@ TempDir::TempDir() : path_(makeTempDir("riddle-test-")) {}
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
-}
-
-fs::path sourceDir() {
-    if (const char* dir = std::getenv("RIDDLE_SOURCE_DIR")) return dir;
-    return fs::current_path();
 }
 
 namespace {
@@ -97,9 +91,14 @@ void writeEveryAsset(const fs::path& root) {
     fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", root / "arial.ttf");
 }
 
-// The set as a fresh fixture holds it, encoded once per process (encoding is what costs);
-// each fixture starts as a copy, so one test's changes never reach another.
+// The set as a fresh fixture holds it, encoded once (encoding is what costs): by the build,
+// into the folder every test program copies from, or else once per process. Each fixture
+// starts as a copy, so one test's changes never reach another.
 const fs::path& pristineAssets() {
+#ifdef RIDDLE_FIXTURE_SET
+    static const fs::path built = RIDDLE_FIXTURE_SET;
+    if (fs::is_directory(built)) return built;
+#endif
     struct Pristine {
         fs::path root = makeTempDir("riddle-assets-pristine-");
         Pristine() { writeEveryAsset(root); }
@@ -113,6 +112,19 @@ const fs::path& pristineAssets() {
 }
 
 }  // namespace
+
+bool writeFixtureSet(const fs::path& dir) {
+    // Written aside and renamed into place, so that a build stopped half-way leaves no
+    // half-written set for the tests to copy.
+    const fs::path partial = dir.string() + ".partial";
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    fs::create_directories(partial);
+    writeEveryAsset(partial);
+    fs::remove_all(dir, ec);
+    fs::rename(partial, dir, ec);
+    return !ec;
+}
 
 FixtureAssets::FixtureAssets() : root_(makeTempDir("riddle-assets-")) {
     fs::copy(pristineAssets(), root_, fs::copy_options::recursive);

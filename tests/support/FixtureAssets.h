@@ -44,6 +44,9 @@ private:
     std::filesystem::path root_;
 };
 
+// Writes the set a fresh fixture starts from into `dir`, replacing what is there.
+bool writeFixtureSet(const std::filesystem::path& dir);
+
 // A fresh empty directory under the system's temporary directory, removed with the object.
 class TempDir {
 public:
@@ -56,8 +59,5 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// The source tree, as CTest passes it to the tests.
-std::filesystem::path sourceDir();
 
 }  // namespace testsupport
