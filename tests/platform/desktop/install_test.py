@@ -20,8 +20,11 @@ from xsession import check, log, main
 SKIP = 77
 APP_ID = "com.riddlewheels.riddle"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
-# A packager's configuration: /usr/games/riddle, its data under /usr/share/games/riddle.
-CONFIGURE = ["-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=games",
+# A packager's configuration: /usr/games/riddle, its data under /usr/share/games/riddle. It is
+# built without optimisation or debug information, which change nothing of what goes where and
+# would take this build three times as long.
+CONFIGURE = ["-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=", "-DCMAKE_C_FLAGS_DEBUG=",
+             "-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=games",
              "-DCMAKE_INSTALL_DATADIR=share/games", "-DBUILD_TESTING=OFF", "-DRIDDLE_BENCH=OFF", "-DRIDDLE_JNI=OFF",
              "-DRIDDLE_ARTGEN=OFF"]
 
