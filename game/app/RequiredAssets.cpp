@@ -1,6 +1,7 @@
 #include "game/app/RequiredAssets.h"
 
 #include "engine/AssetProbe.h"
+#include "engine/ParallelFor.h"
 
 #include "game/content/LevelCatalogue.h"
 #include "game/screens/SplashScene.h"
@@ -44,9 +45,13 @@ std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRo
 }
 
 std::optional<std::string> firstUnusableAsset(const std::filesystem::path& assetRoot) {
-    for (const std::string& path : requiredAssets())
-        if (std::string why = engine::whyAssetIsUnusable(assetRoot, path); !why.empty())
-            return (assetRoot / path).string() + ": " + why;
+    const std::vector<std::string> paths = requiredAssets();
+    // Decoding every picture is most of the time a start takes, and each is decoded on its
+    // own: they are checked side by side, and the first unusable one in order is named.
+    std::vector<std::string> why(paths.size());
+    engine::parallelFor(paths.size(), [&](std::size_t i) { why[i] = engine::whyAssetIsUnusable(assetRoot, paths[i]); });
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        if (!why[i].empty()) return (assetRoot / paths[i]).string() + ": " + why[i];
     return std::nullopt;
 }
 

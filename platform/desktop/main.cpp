@@ -3,8 +3,16 @@
 #include "platform/desktop/WindowHost.h"
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The start checks its pictures on short-lived threads. With an arena each, what they
+    // free would stay in arenas the game thread never allocates from again.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     int status = 0;
     const auto options = desktop::parseOptions(argc, argv, status);
     if (!options) return status;
