@@ -91,7 +91,6 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
         if (it->second.image.lock() == image && it->second.version == image->version()) return &it->second;
         textures_.erase(it);
     }
-    pruneExpired();
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
     OwnedTexture texture(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
     if (!texture || !uploadInBands(texture.get(), *image, format)) {
@@ -162,10 +161,6 @@ SdlCanvas::OwnedTexture SdlCanvas::makeScaled(SDL_Texture* source, const Image& 
     if (!drawn) return nullptr;
     SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
     return scaled;
-}
-
-void SdlCanvas::pruneExpired() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
 }
 
 void SdlCanvas::reportFailure(const char* what) {

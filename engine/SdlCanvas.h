@@ -73,8 +73,6 @@ private:
     // draws running; the picture's own texture until then.
     SDL_Texture* textureAt(Uploaded& up, const Image& image, Pixels onScreen);
     OwnedTexture makeScaled(SDL_Texture* source, const Image& image, Pixels size);
-    // Frees the textures of pictures nobody holds any more.
-    void pruneExpired();
     // Writes SDL's reason for a failed upload or draw, once per canvas.
     void reportFailure(const char* what);
 
