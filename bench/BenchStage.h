@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/host/Engine.h"
 #include "game/content/LevelCatalogue.h"
-#include "engine/Engine.h"
 #include "game/levels/LevelLayer.h"
 #include "game/levels/Levels.h"
 #include "tests/support/AllocationCount.h"
@@ -49,8 +49,8 @@ struct Stage {
 
 // Reports the allocations made since `before`, per iteration.
 inline void reportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(double(testsupport::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(double(testsupport::allocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench

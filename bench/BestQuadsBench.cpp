@@ -1,8 +1,8 @@
 #include "bench/BenchStage.h"
 #include "bench/BestSdlQuads.h"
 
-#include "engine/DrawList.h"
-#include "engine/OffscreenCanvas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
 #include "game/levelselect/LevelScene.h"
 
 namespace {
@@ -30,7 +30,8 @@ struct Screen {
 void GameFrame(benchmark::State& state) {
     Screen screen(state.range(0) == 1);
     engine::OffscreenCanvas target(kDesign);
-    for (int i = 0; i < 3; ++i) screen.engine.director().drawScene(target.canvas());  // uploads and scaled copies
+    for (int i = 0; i < 3; ++i)
+        screen.engine.director().drawScene(target.canvas());  // uploads and scaled copies
     for (auto _ : state) {
         screen.engine.director().drawScene(target.canvas());
         benchmark::DoNotOptimize(target.pixel(0, 0));

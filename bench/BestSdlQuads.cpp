@@ -1,6 +1,6 @@
 #include "bench/BestSdlQuads.h"
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 
 #include <cmath>
 
@@ -12,7 +12,8 @@ constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_XRGB8888;
 // The picture with tint and opacity multiplied in, as an RGBA32 surface; whether every
 // pixel ends up opaque.
 SDL_Surface* bakedSurface(const engine::Image& image, engine::Color3 tint, float opacity, bool& opaque) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
     auto* out = static_cast<Uint8*>(s->pixels);
     const auto in = image.bytes();
     const int alpha = int(std::lround(opacity * 255));
@@ -34,7 +35,8 @@ SDL_Surface* bakedSurface(const engine::Image& image, engine::Color3 tint, float
 
 BestSdlQuads::BestSdlQuads(engine::Size designSize)
     : designSize_(designSize),
-      target_(SDL_CreateRGBSurfaceWithFormat(0, int(designSize.width), int(designSize.height), 32, kTargetFormat)),
+      target_(SDL_CreateRGBSurfaceWithFormat(0, int(designSize.width), int(designSize.height), 32,
+                                             kTargetFormat)),
       renderer_(SDL_CreateSoftwareRenderer(target_)) {}
 
 BestSdlQuads::~BestSdlQuads() {
@@ -43,13 +45,14 @@ BestSdlQuads::~BestSdlQuads() {
     SDL_FreeSurface(target_);
 }
 
-void BestSdlQuads::drawImage(const std::shared_ptr<const engine::Image>& image, const engine::Transform& world,
-                             engine::Size box, engine::Color3 tint, float opacity) {
+void BestSdlQuads::drawImage(const std::shared_ptr<const engine::Image>& image,
+                             const engine::Transform& world, engine::Size box, engine::Color3 tint,
+                             float opacity) {
     // Upright quads only, as the game's screens draw; the corners as the game's renderer puts them.
     const engine::Vec2 topLeft = world.apply({0, box.height});
     const engine::Vec2 bottomRight = world.apply({box.width, 0});
-    const SDL_Rect onScreen{int(topLeft.x), int(designSize_.height - topLeft.y), int(bottomRight.x - topLeft.x),
-                            int(topLeft.y - bottomRight.y)};
+    const SDL_Rect onScreen{int(topLeft.x), int(designSize_.height - topLeft.y),
+                            int(bottomRight.x - topLeft.x), int(topLeft.y - bottomRight.y)};
     if (onScreen.w <= 0 || onScreen.h <= 0) return;
     bool opaque = false;
     SDL_Surface* baked = bakedSurface(*image, tint, opacity, opaque);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Canvas.h"
+#include "engine/render/Canvas.h"
 
 #include <SDL.h>
 

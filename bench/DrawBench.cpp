@@ -1,6 +1,6 @@
 #include "bench/BenchStage.h"
 
-#include "engine/OffscreenCanvas.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
 #include "game/levelselect/LevelScene.h"
 #include "game/screens/MainMenuScene.h"
 

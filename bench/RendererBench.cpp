@@ -1,9 +1,9 @@
 #include "bench/BenchStage.h"
 
-#include "engine/OffscreenCanvas.h"
-#include "engine/gles2/EglHeadlessContext.h"
-#include "engine/gles2/Gles2Canvas.h"
-#include "engine/gles2/OffscreenTarget.h"
+#include "engine/render/gles2/EglHeadlessContext.h"
+#include "engine/render/gles2/Gles2Canvas.h"
+#include "engine/render/gles2/OffscreenTarget.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
 #include "game/levelselect/LevelScene.h"
 
 #include <GLES2/gl2.h>

@@ -1,11 +1,11 @@
 // The BMFont text reader and text layout: any .fnt text either parses or gives a reason, and
 // any text laid out in a parsed font keeps its quads inside the laid-out box.
-#include "engine/BitmapFont.h"
+#include "engine/text/BitmapFont.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,10 +2,10 @@
 
 // A private scratch directory for one fuzz process, made on first use and kept for its life.
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fuzz {
 

@@ -1,6 +1,6 @@
 // The picture decoder every host uses: any bytes decode to a picture of a sane size whose
 // pixel buffer matches it, or to nothing with a reason.
-#include "engine/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 
 #include <cstdint>
 #include <cstdlib>

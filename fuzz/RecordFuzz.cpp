@@ -4,10 +4,10 @@
 #include "platform/desktop/Script.h"
 #include "platform/desktop/ScriptRecorder.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <vector>
 
 namespace {
@@ -20,7 +20,9 @@ struct Played {
 };
 
 Kind touchKind(engine::TouchPhase phase) {
-    return phase == engine::TouchPhase::Began ? Kind::Down : phase == engine::TouchPhase::Moved ? Kind::Move : Kind::Up;
+    return phase == engine::TouchPhase::Began   ? Kind::Down
+           : phase == engine::TouchPhase::Moved ? Kind::Move
+                                                : Kind::Up;
 }
 
 // Plays what the bytes say into `recorder` as the window host would, and remembers it.
@@ -35,8 +37,8 @@ Played play(FuzzedDataProvider& in, desktop::ScriptRecorder& recorder) {
     while (in.remaining_bytes() > 0) {
         switch (in.ConsumeIntegralInRange(0, 5)) {
             case 0: {
-                const auto phase = in.PickValueInArray({engine::TouchPhase::Began, engine::TouchPhase::Moved,
-                                                        engine::TouchPhase::Ended});
+                const auto phase = in.PickValueInArray(
+                    {engine::TouchPhase::Began, engine::TouchPhase::Moved, engine::TouchPhase::Ended});
                 const engine::Vec2 p{in.ConsumeFloatingPointInRange(-5000.0f, 5000.0f),
                                      in.ConsumeFloatingPointInRange(-5000.0f, 5000.0f)};
                 recorder.touch(phase, p);
@@ -95,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (replayed.frames != played.frames || replayed.inputs.size() != played.inputs.size()) std::abort();
     for (std::size_t i = 0; i < played.inputs.size(); ++i)
-        if (replayed.inputs[i].first != played.inputs[i].first || !(replayed.inputs[i].second == played.inputs[i].second))
+        if (replayed.inputs[i].first != played.inputs[i].first ||
+            !(replayed.inputs[i].second == played.inputs[i].second))
             std::abort();
     return 0;
 }

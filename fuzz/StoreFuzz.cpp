@@ -1,7 +1,7 @@
 // The store reader, as a start finds any bytes in store.json: it never crashes, and a file it
 // accepts keeps every key the game does not own, with its value unchanged, through a raise
 // and a flush. A value it could not use under the raised key is kept under another key.
-#include "engine/KeyValueStore.h"
+#include "engine/storage/KeyValueStore.h"
 #include "fuzz/FuzzScratch.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "game/app/GameApp.h"
 
-#include "engine/Engine.h"
+#include "engine/host/Engine.h"
 #include "game/screens/Routes.h"
 
 namespace riddle {
@@ -14,7 +14,8 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     if (!director.openGLView()) director.setOpenGLView(std::make_unique<engine::GLView>(kViewName));
     director.setDisplayStats(false);
-    director.openGLView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height, engine::ResolutionPolicy::ExactFit);
+    director.openGLView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
+                                                   engine::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0f / 60);
     director.runWithScene(routes::splash());
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Application.h"
+#include "engine/host/Application.h"
 
 namespace riddle {
 

@@ -1,7 +1,7 @@
 #include "game/app/RequiredAssets.h"
 
-#include "engine/AssetProbe.h"
-#include "engine/ParallelFor.h"
+#include "engine/core/ParallelFor.h"
+#include "engine/image/AssetProbe.h"
 
 #include "game/content/LevelCatalogue.h"
 #include "game/screens/SplashScene.h"
@@ -12,11 +12,11 @@ namespace riddle {
 
 std::vector<std::string> requiredAssets() {
     std::vector<std::string> paths(SplashScene::loadingarray.begin(), SplashScene::loadingarray.end());
-    for (const char* p : {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/play1.png", "Image/play2.png",
-                          "Image/more.png", "Image/ppBtn.png", "Image/commingbg.jpg", "Image/lvlbg.png",
-                          "Image/locked.png", "Image/unlocked.png", "fonts/lvlpgfont-export.fnt",
-                          "Image/backscreen.png", "Level1to20/board.png", "Level1to20/image6.png",
-                          "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
+    for (const char* p :
+         {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/play1.png", "Image/play2.png", "Image/more.png",
+          "Image/ppBtn.png", "Image/commingbg.jpg", "Image/lvlbg.png", "Image/locked.png",
+          "Image/unlocked.png", "fonts/lvlpgfont-export.fnt", "Image/backscreen.png", "Level1to20/board.png",
+          "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
         paths.emplace_back(p);
     for (const content::ArtSet& set : {content::kArtSetA, content::kArtSetB, content::kArtSetC})
         for (std::string_view p : {set.leftPanelImage, set.rightPanelImage, set.backgroundImage})
@@ -49,7 +49,8 @@ std::optional<std::string> firstUnusableAsset(const std::filesystem::path& asset
     // Decoding every picture is most of the time a start takes, and each is decoded on its
     // own: they are checked side by side, and the first unusable one in order is named.
     std::vector<std::string> why(paths.size());
-    engine::parallelFor(paths.size(), [&](std::size_t i) { why[i] = engine::whyAssetIsUnusable(assetRoot, paths[i]); });
+    engine::parallelFor(paths.size(),
+                        [&](std::size_t i) { why[i] = engine::whyAssetIsUnusable(assetRoot, paths[i]); });
     for (std::size_t i = 0; i < paths.size(); ++i)
         if (!why[i].empty()) return (assetRoot / paths[i]).string() + ": " + why[i];
     return std::nullopt;

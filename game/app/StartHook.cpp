@@ -1,8 +1,8 @@
 #include "game/app/StartHook.h"
 
+#include "engine/host/HostLog.h"
+#include "engine/host/LoadEntry.h"
 #include "game/app/GameApp.h"
-#include "engine/HostLog.h"
-#include "engine/LoadEntry.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "game/bridge/HostBridge.h"
 
-#include "engine/Engine.h"
-#include "engine/JavaStaticCalls.h"
+#include "engine/host/Engine.h"
+#include "engine/host/JavaStaticCalls.h"
 
 #include <string>
 

@@ -86,7 +86,8 @@ constexpr bool riddleIsPlainText(std::string_view r) {
 }
 
 consteval bool riddlesArePlainText() {
-    return std::all_of(kLevels.begin(), kLevels.end(), [](const LevelRecord& l) { return riddleIsPlainText(l.riddle); });
+    return std::all_of(kLevels.begin(), kLevels.end(),
+                       [](const LevelRecord& l) { return riddleIsPlainText(l.riddle); });
 }
 
 consteval bool onlyLevel8HasAlternatives() {
@@ -99,9 +100,11 @@ static_assert(numbersRunInOrder(), "levels must be numbered 1..64 in order");
 static_assert(answersAreReachableWords(), "answers must be 1 to 10 letters A..Z, alternatives as long");
 static_assert(noLevelOpensSolved(), "no level may open already solved");
 static_assert(lettersFollowSlots(), "initial letters must be 'A' plus the ascending wheel slots from 0");
-static_assert(rowStartsFollowWheelCount(), "wheel row start follows the wheel count (level 13 starts at 0.6)");
+static_assert(rowStartsFollowWheelCount(),
+              "wheel row start follows the wheel count (level 13 starts at 0.6)");
 static_assert(artComesInWholeSets(), "a level's pictures must be one whole art set");
-static_assert(riddlesArePlainText(), "riddles are printable ASCII with one leading blank and no doubled blanks");
+static_assert(riddlesArePlainText(),
+              "riddles are printable ASCII with one leading blank and no doubled blanks");
 static_assert(onlyLevel8HasAlternatives(), "only level 8 accepts a second word");
 
 }  // namespace content::checks

@@ -1,14 +1,14 @@
 #include "game/levels/LevelLayer.h"
 
+#include "engine/actions/Actions.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Format.h"
 #include "game/bridge/HostBridge.h"
-#include "engine/Actions.h"
-#include "engine/Engine.h"
-#include "engine/Format.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "game/screens/GameScene.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/levels/Levels.h"
+#include "game/screens/GameScene.h"
 #include "game/screens/Routes.h"
 
 #include <algorithm>
@@ -28,7 +28,8 @@ bool LevelLayer::init() {
     if (!Layer::init()) return false;
     levelNumber = record_.number;
     solved = false;
-    for (std::size_t i = 0; i < record_.wheelCount(); ++i) wheelLetters[i] = std::int8_t(record_.initialLetters[i]);
+    for (std::size_t i = 0; i < record_.wheelCount(); ++i)
+        wheelLetters[i] = std::int8_t(record_.initialLetters[i]);
 
     listenForKeys();
 
@@ -64,7 +65,8 @@ void LevelLayer::addDoorAndBoard() {
 }
 
 void LevelLayer::addRiddle(engine::Sprite& board) {
-    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", record_.riddle, engine::TextHAlignment::Center);
+    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", record_.riddle,
+                                                  engine::TextHAlignment::Center);
     riddle->setScale(0.25f);
     // Computed from the board's place in the layer but taken in the board's own coordinates.
     const engine::Vec2 b = board.position();
@@ -78,12 +80,13 @@ void LevelLayer::addWheel(std::size_t i) {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 origin = engine().director().visibleOrigin();
     auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), kWheelZ);
-    wheel->setPosition(size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
-                       0.2f * size.height + origin.y);
+    wheel->setPosition(
+        size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
+        0.2f * size.height + origin.y);
     wheelSprites[i] = wheel;
 
-    auto letter = engine::Label::createWithSystemFont(engine::stringFormat("%c", wheelLetters[i]), "arial.ttf", 34,
-                                                      {0, 0}, engine::TextHAlignment::Left,
+    auto letter = engine::Label::createWithSystemFont(engine::stringFormat("%c", wheelLetters[i]),
+                                                      "arial.ttf", 34, {0, 0}, engine::TextHAlignment::Left,
                                                       engine::TextVAlignment::Top);
     letter->setColor({255, 0, 0});
     letter->setPosition(wheel->position().x - 7, wheel->position().y - 5);
@@ -124,7 +127,8 @@ void LevelLayer::advanceFromSolved() {
 }
 
 void LevelLayer::advance() {
-    auto next = record_.number < content::kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
+    auto next =
+        record_.number < content::kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
     engine().director().replaceScene(std::move(next), routes::kFadeSec);
 }
 
@@ -164,11 +168,20 @@ bool LevelLayer::playWheelKey(engine::KeyCode code) {
     using engine::KeyCode;
     switch (code) {
         case KeyCode::Left:
-        case KeyCode::Backspace: moveHighlight(-1); return true;
-        case KeyCode::Right: moveHighlight(+1); return true;
-        case KeyCode::Up: stepWheel(highlighted, +1); return true;
-        case KeyCode::Down: stepWheel(highlighted, -1); return true;
-        default: break;
+        case KeyCode::Backspace:
+            moveHighlight(-1);
+            return true;
+        case KeyCode::Right:
+            moveHighlight(+1);
+            return true;
+        case KeyCode::Up:
+            stepWheel(highlighted, +1);
+            return true;
+        case KeyCode::Down:
+            stepWheel(highlighted, -1);
+            return true;
+        default:
+            break;
     }
     if (!engine::isLetterKey(code)) return false;
     if (!solved && wheelLetters[highlighted] <= 'Z') {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene/Layer.h"
 #include "game/content/LevelRecord.h"
-#include "engine/Layer.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +24,9 @@ public:
     // Where a tap moves on once the level is solved, in design pixels; the edges are outside.
     struct Area {
         float left, right, bottom, top;
-        constexpr bool containsStrictly(engine::Vec2 p) const { return p.x > left && p.x < right && p.y > bottom && p.y < top; }
+        constexpr bool containsStrictly(engine::Vec2 p) const {
+            return p.x > left && p.x < right && p.y > bottom && p.y < top;
+        }
     };
     static constexpr Area kAdvanceArea{90, 230, 119, 360};
     // How far right of the left panel the right one stands when the door is shut.

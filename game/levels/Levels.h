@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFactory.h"
 #include "game/content/LevelCatalogue.h"
-#include "engine/Scene.h"
-#include "engine/SceneFactory.h"
 #include "game/levels/LevelLayer.h"
 
 #include <memory>

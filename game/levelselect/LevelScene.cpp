@@ -1,12 +1,12 @@
 #include "game/levelselect/LevelScene.h"
 
-#include "engine/Actions.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Format.h"
-#include "engine/Label.h"
-#include "engine/SceneFactory.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/SceneFactory.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Format.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/Routes.h"
 
@@ -57,7 +57,8 @@ bool LevelScene::init() {
     sliding = touchDown = dragged = false;
     currentPage = startingPage(best);
     addPages(currentPage);
-    for (int n = 1; n <= kPageCount * kCellsPerPage; ++n) addCell(*pages[std::size_t((n - 1) / kCellsPerPage)], n, best);
+    for (int n = 1; n <= kPageCount * kCellsPerPage; ++n)
+        addCell(*pages[std::size_t((n - 1) / kCellsPerPage)], n, best);
     return true;
 }
 
@@ -67,7 +68,8 @@ void LevelScene::addPages(int firstPage) {
     std::array<std::unique_ptr<engine::Sprite>, kPageCount> made;
     for (auto& page : made) page = engine::Sprite::create("Image/lvlbg.png");
     for (int i = 0; i < kPageCount; ++i)
-        made[std::size_t(i)]->setPosition(400 + kPageWidth * float(i - firstPage), size.height * 0.5f + origin.y);
+        made[std::size_t(i)]->setPosition(400 + kPageWidth * float(i - firstPage),
+                                          size.height * 0.5f + origin.y);
     for (int i = 0; i < kPageCount; ++i) pages[std::size_t(i)] = addChild(std::move(made[std::size_t(i)]));
 }
 
@@ -85,7 +87,8 @@ void LevelScene::addCell(engine::Sprite& page, int n, int best) {
     button->setPosition(x, y);
     button->setScale(kCellScale);
     button->addClickEventListener([this, n](engine::Node*) { Levels(n); });
-    auto label = engine::Label::createWithBMFont("fonts/lvlpgfont-export.fnt", "", engine::TextHAlignment::Left);
+    auto label =
+        engine::Label::createWithBMFont("fonts/lvlpgfont-export.fnt", "", engine::TextHAlignment::Left);
     label->setScale(1.5f);
     label->setPosition(x, y + 15);
     auto* shown = page.addChild(std::move(label), kCellZ);
@@ -118,25 +121,22 @@ void LevelScene::Ended(const engine::Touch&, engine::Event*) {
     if (!touchDown || !dragged) return;
     const int s = int(startPoint.x);
     const int l = int(lastPoint.x);
-    if (s - l >= kSwipeDistance)
-        turnPage(+1);
-    else if (l - s >= kSwipeDistance)
-        turnPage(-1);
+    if (s - l >= kSwipeDistance) turnPage(+1);
+    else if (l - s >= kSwipeDistance) turnPage(-1);
     touchDown = false;
     dragged = false;
 }
 
 void LevelScene::turnPage(int step) {
     if (sliding) return;
-    if (step > 0 && currentPage < kPageCount - 1)
-        slide(-kPageWidth, +1);
-    else if (step < 0 && currentPage > 0)
-        slide(+kPageWidth, -1);
+    if (step > 0 && currentPage < kPageCount - 1) slide(-kPageWidth, +1);
+    else if (step < 0 && currentPage > 0) slide(+kPageWidth, -1);
 }
 
 void LevelScene::slide(float dx, int pageStep) {
     sliding = true;
-    for (int i = 0; i < kPageCount - 1; ++i) pages[std::size_t(i)]->runAction(engine::MoveBy::create(kSlideSec, {dx, 0}));
+    for (int i = 0; i < kPageCount - 1; ++i)
+        pages[std::size_t(i)]->runAction(engine::MoveBy::create(kSlideSec, {dx, 0}));
     // The last page's move carries the step, so the page changes when the slide has ended.
     pages[kPageCount - 1]->runAction(engine::Sequence::create(engine::MoveBy::create(kSlideSec, {dx, 0}),
                                                               engine::CallFunc::create([this, pageStep] {

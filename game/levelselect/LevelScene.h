@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/core/Geometry.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "game/screens/GameScene.h"
 
-#include "engine/Engine.h"
-#include "engine/SceneFactory.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFactory.h"
 
 namespace riddle {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "game/screens/MainMenuScene.h"
 
+#include "engine/host/Engine.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/SceneFactory.h"
+#include "engine/scene/Sprite.h"
 #include "game/bridge/HostBridge.h"
-#include "engine/Engine.h"
-#include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
-#include "engine/SceneFactory.h"
-#include "engine/Sprite.h"
 #include "game/screens/Routes.h"
 
 #include <vector>
@@ -14,7 +14,9 @@ namespace riddle {
 
 MainMenuScene::~MainMenuScene() = default;
 
-std::unique_ptr<engine::Scene> MainMenuScene::createScene() { return engine::createSceneWithLayer<MainMenuScene>(); }
+std::unique_ptr<engine::Scene> MainMenuScene::createScene() {
+    return engine::createSceneWithLayer<MainMenuScene>();
+}
 
 bool MainMenuScene::init() {
     if (!Layer::init()) return false;

@@ -1,9 +1,9 @@
 #include "game/screens/SplashScene.h"
 
-#include "engine/Actions.h"
-#include "engine/Engine.h"
-#include "engine/SceneFactory.h"
-#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFactory.h"
+#include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
 
 namespace riddle {
@@ -23,7 +23,9 @@ const std::array<std::string, SplashScene::kLetterCount> SplashScene::loadingarr
 
 SplashScene::~SplashScene() = default;
 
-std::unique_ptr<engine::Scene> SplashScene::createScene() { return engine::createSceneWithLayer<SplashScene>(); }
+std::unique_ptr<engine::Scene> SplashScene::createScene() {
+    return engine::createSceneWithLayer<SplashScene>();
+}
 
 // The sum and the product by i are 32-bit; the product by 0.1 and the 200 are double.
 engine::Vec2 SplashScene::startPosition(int i, float w, engine::Vec2 current) {

@@ -1,8 +1,8 @@
 #include "game/screens/comingSoonScene.h"
 
-#include "engine/Engine.h"
-#include "engine/SceneFactory.h"
-#include "engine/Sprite.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/SceneFactory.h"
+#include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
 
 namespace riddle {

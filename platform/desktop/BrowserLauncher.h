@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace desktop {
@@ -14,7 +14,8 @@ class BrowserLauncher {
 public:
     // `program` is looked up on PATH; reports go to `err`.
     explicit BrowserLauncher(std::string program = "xdg-open", std::FILE* err = stderr)
-        : program_(std::move(program)), err_(err) {}
+        : program_(std::move(program)),
+          err_(err) {}
     // Leaves openers still running to finish on their own.
     ~BrowserLauncher() = default;
     BrowserLauncher(const BrowserLauncher&) = delete;

@@ -15,7 +15,9 @@ class DesktopHost final : public HostStandIn::Reactions {
 public:
     // Pages are found under `assetRoot`/host; `browser` must outlive the host.
     DesktopHost(std::filesystem::path assetRoot, BrowserLauncher& browser, std::FILE* err = stderr)
-        : assetRoot_(std::move(assetRoot)), browser_(browser), err_(err) {}
+        : assetRoot_(std::move(assetRoot)),
+          browser_(browser),
+          err_(err) {}
     DesktopHost(std::filesystem::path, BrowserLauncher&&, std::FILE* = stderr) = delete;
 
     void onHostCall(std::string_view className, std::string_view method) override;

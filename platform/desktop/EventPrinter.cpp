@@ -20,7 +20,9 @@ void EventPrinter::onTransition(std::string_view toScreen, float durationSec) {
 
 void EventPrinter::onSceneRunning(std::string_view screen) { print("scene", {{"screen", screen}}); }
 
-void EventPrinter::onStoreSet(std::string_view key, int value) { print("store", {{"key", key}, {"value", value}}); }
+void EventPrinter::onStoreSet(std::string_view key, int value) {
+    print("store", {{"key", key}, {"value", value}});
+}
 
 void EventPrinter::onStoreFlush() { print("flush", nlohmann::json::object()); }
 

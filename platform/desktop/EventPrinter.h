@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/host/EngineObserver.h"
+#include "engine/host/HostLog.h"
 #include "platform/desktop/HostStandIn.h"
-#include "engine/EngineObserver.h"
-#include "engine/HostLog.h"
 
 #include <cstdio>
 #include <nlohmann/json_fwd.hpp>
@@ -10,7 +10,9 @@
 namespace desktop {
 
 // Prints what happens as one JSON object a line, each with `event` and `frame`.
-class EventPrinter final : public engine::EngineObserver, public engine::LogSink, public HostStandIn::Reactions {
+class EventPrinter final : public engine::EngineObserver,
+                           public engine::LogSink,
+                           public HostStandIn::Reactions {
 public:
     // `frame` is the runner's count of frames run so far; it must outlive the printer.
     EventPrinter(std::FILE* out, const long& frame) : out_(out), frame_(frame) {}

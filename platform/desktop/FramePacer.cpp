@@ -7,7 +7,10 @@
 namespace desktop {
 
 FramePacer::FramePacer(double intervalSec, bool vsync, Clock clock, Sleeper sleep)
-    : intervalSec_(intervalSec), vsync_(vsync), clock_(std::move(clock)), sleep_(std::move(sleep)) {}
+    : intervalSec_(intervalSec),
+      vsync_(vsync),
+      clock_(std::move(clock)),
+      sleep_(std::move(sleep)) {}
 
 FramePacer::Clock FramePacer::steadyClock() {
     return [] {

@@ -1,12 +1,12 @@
 #include "platform/desktop/HeadlessRunner.h"
 
+#include "engine/host/HostSession.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "platform/desktop/EventPrinter.h"
 #include "platform/desktop/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
-#include "engine/HostSession.h"
-#include "engine/Node.h"
-#include "engine/Scene.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,7 +25,10 @@ public:
         : options_(options),
           printer_(stdout, frame_),
           host_(options.missing, printer_),
-          session_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = &printer_}) {
+          session_({.assetRoot = options.assets,
+                    .dataDir = options.dataDir,
+                    .java = &host_,
+                    .observer = &printer_}) {
         previousLog_ = engine::setHostLogSink(&printer_);
     }
     ~Runner() { engine::setHostLogSink(previousLog_); }
@@ -59,7 +62,8 @@ void Runner::frames(int n) {
 }
 
 bool Runner::makeDrawing(std::string& error) {
-    if (!drawing_) drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, options_.scale, error);
+    if (!drawing_)
+        drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, options_.scale, error);
     return drawing_ != nullptr;
 }
 
@@ -73,10 +77,18 @@ bool Runner::screenshot(const std::string& file) {
 bool Runner::execute(const Command& c) {
     using Kind = Command::Kind;
     switch (c.kind) {
-        case Kind::Frames: frames(c.count); break;
-        case Kind::Down: touch(engine::TouchPhase::Began, c.a); break;
-        case Kind::Move: touch(engine::TouchPhase::Moved, c.a); break;
-        case Kind::Up: touch(engine::TouchPhase::Ended, c.a); break;
+        case Kind::Frames:
+            frames(c.count);
+            break;
+        case Kind::Down:
+            touch(engine::TouchPhase::Began, c.a);
+            break;
+        case Kind::Move:
+            touch(engine::TouchPhase::Moved, c.a);
+            break;
+        case Kind::Up:
+            touch(engine::TouchPhase::Ended, c.a);
+            break;
         case Kind::Tap:
             touch(engine::TouchPhase::Began, c.a);
             touch(engine::TouchPhase::Ended, c.a);
@@ -98,11 +110,19 @@ bool Runner::execute(const Command& c) {
             session_.step(c.a, c.count);
             frames(1);
             break;
-        case Kind::Background: session_.enterBackground(); break;
-        case Kind::Foreground: session_.enterForeground(); break;
-        case Kind::Dump: printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}}); break;
-        case Kind::Screenshot: return screenshot(c.file);
-        case Kind::Quit: return false;
+        case Kind::Background:
+            session_.enterBackground();
+            break;
+        case Kind::Foreground:
+            session_.enterForeground();
+            break;
+        case Kind::Dump:
+            printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}});
+            break;
+        case Kind::Screenshot:
+            return screenshot(c.file);
+        case Kind::Quit:
+            return false;
     }
     return true;
 }
@@ -148,7 +168,8 @@ int runHeadless(const Options& options) {
         }
         commands = parseScript(in, error);
         if (commands && in.bad()) {
-            std::cerr << "riddle: cannot read script " << options.script << ": " << std::strerror(errno) << "\n";
+            std::cerr << "riddle: cannot read script " << options.script << ": " << std::strerror(errno)
+                      << "\n";
             return 2;
         }
     }

@@ -12,12 +12,14 @@ const HostStandIn::Method HostStandIn::kMethods[4] = {
 };
 
 HostStandIn::HostStandIn(std::vector<std::string> missing, Reactions& reactions)
-    : missing_(std::move(missing)), reactions_(reactions) {}
+    : missing_(std::move(missing)),
+      reactions_(reactions) {}
 
 bool HostStandIn::getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath,
                                       std::string_view method, std::string_view signature) {
     const auto slash = classPath.rfind('/');
-    const std::string_view className = slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
+    const std::string_view className =
+        slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
     const std::string qualified = std::string(className) + "." + std::string(method);
     const bool absent = std::find(missing_.begin(), missing_.end(), qualified) != missing_.end();
     for (const Method& m : kMethods) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/JavaStaticCalls.h"
+#include "engine/host/JavaStaticCalls.h"
 
 #include <string>
 #include <string_view>
@@ -24,8 +24,8 @@ public:
     HostStandIn(std::vector<std::string> missing, Reactions& reactions);
     HostStandIn(std::vector<std::string>, Reactions&&) = delete;
 
-    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath, std::string_view method,
-                             std::string_view signature) override;
+    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath,
+                             std::string_view method, std::string_view signature) override;
     void callStaticVoidMethod(const engine::StaticMethodInfo& info) override;
     void deleteLocalRef(const engine::StaticMethodInfo& info) override;
 

@@ -8,23 +8,35 @@ using engine::TouchPhase;
 std::optional<HostInput> InputMapper::map(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return mapMouseButton(event.button);
-        case SDL_MOUSEMOTION: return mapMouseMotion(event.motion);
-        case SDL_MOUSEWHEEL: return mapWheel(event.wheel);
+        case SDL_MOUSEBUTTONUP:
+            return mapMouseButton(event.button);
+        case SDL_MOUSEMOTION:
+            return mapMouseMotion(event.motion);
+        case SDL_MOUSEWHEEL:
+            return mapWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return mapFinger(event.type, event.tfinger);
+        case SDL_FINGERUP:
+            return mapFinger(event.type, event.tfinger);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return mapKey(event.type, event.key);
-        case SDL_WINDOWEVENT: return mapWindowEvent(event.window);
+        case SDL_KEYUP:
+            return mapKey(event.type, event.key);
+        case SDL_WINDOWEVENT:
+            return mapWindowEvent(event.window);
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: return HostInput::of(Kind::Background);
-        case SDL_APP_DIDENTERFOREGROUND: return HostInput::of(Kind::Foreground);
-        case SDL_RENDER_DEVICE_RESET: return HostInput::of(Kind::RendererReset);
+        case SDL_APP_DIDENTERBACKGROUND:
+            return HostInput::of(Kind::Background);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return HostInput::of(Kind::Foreground);
+        case SDL_RENDER_DEVICE_RESET:
+            return HostInput::of(Kind::RendererReset);
         // The target's pixels are gone but its textures are not: drawing again restores it.
-        case SDL_RENDER_TARGETS_RESET: return HostInput::of(Kind::Exposed);
-        case SDL_QUIT: return HostInput::of(Kind::Quit);
-        default: return std::nullopt;
+        case SDL_RENDER_TARGETS_RESET:
+            return HostInput::of(Kind::Exposed);
+        case SDL_QUIT:
+            return HostInput::of(Kind::Quit);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -96,16 +108,25 @@ std::optional<engine::KeyCode> gameKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return engine::letterKey(char('A' + (key - SDLK_a)));
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -136,16 +157,20 @@ std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEven
 std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) const {
     switch (e.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return HostInput::of(Kind::Background);
+        case SDL_WINDOWEVENT_HIDDEN:
+            return HostInput::of(Kind::Background);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: return HostInput::of(Kind::Foreground);
-        case SDL_WINDOWEVENT_EXPOSED: return HostInput::of(Kind::Exposed);
+        case SDL_WINDOWEVENT_SHOWN:
+            return HostInput::of(Kind::Foreground);
+        case SDL_WINDOWEVENT_EXPOSED:
+            return HostInput::of(Kind::Exposed);
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             HostInput in = HostInput::of(Kind::Resized);
             in.size = {float(e.data1), float(e.data2)};
             return in;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

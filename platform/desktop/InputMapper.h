@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Event.h"
-#include "engine/GLView.h"
-#include "engine/Touch.h"
+#include "engine/host/GLView.h"
+#include "engine/input/Event.h"
+#include "engine/input/Touch.h"
 
 #include <SDL_events.h>
 
@@ -12,7 +12,18 @@ namespace desktop {
 
 // What one SDL event means to the window host.
 struct HostInput {
-    enum class Kind { Touch, Key, Step, Background, Foreground, ToggleFullscreen, Resized, Exposed, Quit, RendererReset };
+    enum class Kind {
+        Touch,
+        Key,
+        Step,
+        Background,
+        Foreground,
+        ToggleFullscreen,
+        Resized,
+        Exposed,
+        Quit,
+        RendererReset
+    };
     Kind kind = Kind::Quit;
     engine::TouchPhase phase = engine::TouchPhase::Began;  // touches
     engine::Vec2 point;                                    // touches and steps, in design pixels

@@ -1,9 +1,9 @@
 #include "platform/desktop/OffscreenDrawing.h"
 
-#include "engine/OffscreenCanvas.h"
-#include "engine/gles2/EglHeadlessContext.h"
-#include "engine/gles2/Gles2Canvas.h"
-#include "engine/gles2/OffscreenTarget.h"
+#include "engine/render/gles2/EglHeadlessContext.h"
+#include "engine/render/gles2/Gles2Canvas.h"
+#include "engine/render/gles2/OffscreenTarget.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
 
 #include <GLES2/gl2.h>
 
@@ -27,7 +27,9 @@ class Gles2Drawing final : public OffscreenDrawing {
 public:
     Gles2Drawing(std::unique_ptr<engine::gles2::EglHeadlessContext> context,
                  std::unique_ptr<engine::gles2::OffscreenTarget> target, engine::Size size)
-        : context_(std::move(context)), target_(std::move(target)), canvas_(size) {
+        : context_(std::move(context)),
+          target_(std::move(target)),
+          canvas_(size) {
         canvas_.setViewport(target_->width(), target_->height());
     }
     engine::Canvas& canvas() override {
@@ -48,7 +50,7 @@ private:
 }  // namespace
 
 std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, int pixelScale,
-                                                      std::string& error) {
+                                                       std::string& error) {
     if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size, pixelScale);
     auto context = engine::gles2::EglHeadlessContext::make(error);
     if (!context) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Canvas.h"
-#include "engine/Director.h"
-#include "engine/Image.h"
-#include "engine/PngFile.h"
+#include "engine/image/Image.h"
+#include "engine/image/PngFile.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Director.h"
 #include "platform/desktop/Options.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
 // The drawing this build has for `kind`: SDL's software renderer, or the GLES2 renderer on
 // an EGL context with no display, made current on the calling thread. Null with a one-line
 // reason in `error` when it cannot be had, or the build draws nothing.
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize, int pixelScale,
-                                                      std::string& error);
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize,
+                                                       int pixelScale, std::string& error);
 
 }  // namespace desktop

@@ -3,10 +3,10 @@
 #include "game/app/RequiredAssets.h"
 #include "platform/desktop/HelpText.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -40,13 +40,16 @@ fs::path defaultAssetDir() {
     if (dir.empty()) return RIDDLE_DATA_FROM_BIN;
     std::error_code ec;
     const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN, ec);
-    if (!fs::is_regular_file(installed / "arial.ttf", ec) && runsFromBuildTree(dir)) return RIDDLE_SOURCE_ASSETS;
+    if (!fs::is_regular_file(installed / "arial.ttf", ec) && runsFromBuildTree(dir))
+        return RIDDLE_SOURCE_ASSETS;
     return installed;
 }
 
 std::optional<std::string> assetDirProblem(const fs::path& assets) {
     if (const auto problem = riddle::assetRootProblem(assets))
-        return *problem + "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and fonts/";
+        return *problem +
+               "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and "
+               "fonts/";
     // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
     if (const auto unusable = riddle::firstUnusableAsset(assets)) return "cannot use asset " + *unusable;
     return std::nullopt;
@@ -71,7 +74,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     cli.add_option("--renderer", renderer, "which renderer draws: sdl (the default) or gles2")
         ->type_name("sdl|gles2")
         ->check(CLI::IsMember({"sdl", "gles2"}));
-    cli.add_option("--scale", o.scale, "headless: draw from the art set of this scale, screenshots at 1600x960 for 2")
+    cli.add_option("--scale", o.scale,
+                   "headless: draw from the art set of this scale, screenshots at 1600x960 for 2")
         ->type_name("1|2")
         ->check(CLI::IsMember({1, 2}));
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")

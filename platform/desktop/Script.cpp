@@ -1,6 +1,6 @@
 #include "platform/desktop/Script.h"
 
-#include "engine/KeyNames.h"
+#include "engine/input/KeyNames.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,7 +63,8 @@ Reason readKey(std::istringstream& words, Command& c) {
     }
     std::istringstream number(name);
     if (name.find_first_not_of("0123456789.-+") != std::string::npos)
-        return "unknown key '" + name + "' (back, escape, backspace, enter, space, left, right, up, down, a to z, or a number)";
+        return "unknown key '" + name +
+               "' (back, escape, backspace, enter, space, left, right, up, down, a to z, or a number)";
     return readCount(number, c.count);
 }
 
@@ -88,9 +89,10 @@ Reason readWait(std::istringstream& words, Command& c) {
 
 // Fills `c` from the words after the command name.
 Reason readArguments(const std::string& name, std::istringstream& words, Command& c) {
-    static const std::map<std::string, Kind> kPlain = {
-        {"background", Kind::Background}, {"foreground", Kind::Foreground}, {"dump", Kind::Dump},
-        {"quit", Kind::Quit}};
+    static const std::map<std::string, Kind> kPlain = {{"background", Kind::Background},
+                                                       {"foreground", Kind::Foreground},
+                                                       {"dump", Kind::Dump},
+                                                       {"quit", Kind::Quit}};
     static const std::map<std::string, Kind> kTouch = {
         {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"tap", Kind::Tap}};
     if (auto it = kPlain.find(name); it != kPlain.end()) {
@@ -109,8 +111,8 @@ Reason readArguments(const std::string& name, std::istringstream& words, Command
         {"key", {Kind::Key, readKey}},
         {"step", {Kind::Step, readStep}},
         {"screenshot",
-         {Kind::Screenshot,
-          [](std::istringstream& w, Command& c) { return w >> c.file ? Reason() : Reason("missing file name"); }}},
+         {Kind::Screenshot, [](std::istringstream& w,
+                               Command& c) { return w >> c.file ? Reason() : Reason("missing file name"); }}},
     };
     if (auto it = kWithArguments.find(name); it != kWithArguments.end()) {
         c.kind = it->second.first;
@@ -150,9 +152,11 @@ std::optional<std::vector<Command>> parseScript(std::istream& in, std::string& e
         Command c;
         c.line = line;
         Reason why = readArguments(name, words, c);
-        if (std::string extra; why.empty() && words >> extra) why = "unexpected '" + extra + "' after the command";
+        if (std::string extra; why.empty() && words >> extra)
+            why = "unexpected '" + extra + "' after the command";
         if (!why.empty()) {
-            error = "script line " + std::to_string(line) + ": cannot read '" + printable(raw) + "': " + printable(why);
+            error = "script line " + std::to_string(line) + ": cannot read '" + printable(raw) +
+                    "': " + printable(why);
             return std::nullopt;
         }
         commands.push_back(std::move(c));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/core/Geometry.h"
 
 #include <istream>
 #include <optional>
@@ -11,13 +11,27 @@ namespace desktop {
 
 // One command of a headless script.
 struct Command {
-    enum class Kind { Frames, Down, Move, Up, Tap, Swipe, Key, Step, Background, Foreground, Dump, Screenshot, Quit };
+    enum class Kind {
+        Frames,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Swipe,
+        Key,
+        Step,
+        Background,
+        Foreground,
+        Dump,
+        Screenshot,
+        Quit
+    };
     Kind kind = Kind::Quit;
     int line = 0;
-    int count = 0;           // frames; key code; steps
-    engine::Vec2 a;          // touch or step point; swipe start
-    engine::Vec2 b;          // swipe end
-    std::string file;        // screenshot
+    int count = 0;     // frames; key code; steps
+    engine::Vec2 a;    // touch or step point; swipe start
+    engine::Vec2 b;    // swipe end
+    std::string file;  // screenshot
 };
 
 // Reads a whole script; on the first malformed line returns nothing and sets `error` to a

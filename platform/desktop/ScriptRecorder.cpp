@@ -1,6 +1,6 @@
 #include "platform/desktop/ScriptRecorder.h"
 
-#include "engine/KeyNames.h"
+#include "engine/input/KeyNames.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,9 +10,12 @@ namespace {
 
 const char* touchCommand(engine::TouchPhase phase) {
     switch (phase) {
-        case engine::TouchPhase::Began: return "down";
-        case engine::TouchPhase::Moved: return "move";
-        default: return "up";
+        case engine::TouchPhase::Began:
+            return "down";
+        case engine::TouchPhase::Moved:
+            return "move";
+        default:
+            return "up";
     }
 }
 
@@ -25,7 +28,8 @@ std::string number(float value) {
 
 }  // namespace
 
-std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::path& file,
+                                                       std::string& error) {
     // Close-on-exec, so a browser the game opens does not hold the file.
     FilePtr out(std::fopen(file.c_str(), "we"));
     if (!out) {
@@ -64,10 +68,8 @@ void ScriptRecorder::background() { writeInput("background"); }
 void ScriptRecorder::foreground() { writeInput("foreground"); }
 
 void ScriptRecorder::frame() {
-    if (owesKeyFrame_)
-        owesKeyFrame_ = false;
-    else
-        ++pendingFrames_;
+    if (owesKeyFrame_) owesKeyFrame_ = false;
+    else ++pendingFrames_;
 }
 
 void ScriptRecorder::writeFrames() {
@@ -87,7 +89,8 @@ void ScriptRecorder::writeInput(const std::string& line) {
 
 void ScriptRecorder::writeLine(const std::string& line) {
     if (std::fprintf(out_.get(), "%s\n", line.c_str()) < 0 || std::fflush(out_.get()) != 0) {
-        if (!reportedFailure_) std::fprintf(stderr, "riddle: cannot write the recording: %s\n", std::strerror(errno));
+        if (!reportedFailure_)
+            std::fprintf(stderr, "riddle: cannot write the recording: %s\n", std::strerror(errno));
         reportedFailure_ = true;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Event.h"
-#include "engine/Geometry.h"
-#include "engine/Touch.h"
+#include "engine/core/Geometry.h"
+#include "engine/input/Event.h"
+#include "engine/input/Touch.h"
 
 #include <cstdio>
 #include <filesystem>

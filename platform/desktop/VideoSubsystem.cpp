@@ -13,7 +13,8 @@ bool isSet(const char* name) {
 }
 
 std::string displayName() {
-    if (isSet("SDL_VIDEODRIVER")) return std::string("(SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ")";
+    if (isSet("SDL_VIDEODRIVER"))
+        return std::string("(SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + ")";
     if (isSet("DISPLAY")) return std::getenv("DISPLAY");
     return std::getenv("WAYLAND_DISPLAY");
 }
@@ -57,7 +58,8 @@ std::unique_ptr<VideoSubsystem> VideoSubsystem::open(std::string& error) {
         error = std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set") + kHint;
         return nullptr;
     } else {
-        started = (isSet("DISPLAY") && startVideo("x11", reason)) || (isSet("WAYLAND_DISPLAY") && startWayland(reason));
+        started = (isSet("DISPLAY") && startVideo("x11", reason)) ||
+                  (isSet("WAYLAND_DISPLAY") && startWayland(reason));
     }
     if (!started) {
         error = "cannot open the display " + displayName() + ": " + reason + kHint;

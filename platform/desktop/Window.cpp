@@ -2,11 +2,11 @@
 
 #include "platform/desktop/RenderNode.h"
 
-#include "engine/Director.h"
-#include "engine/FileBytes.h"
-#include "engine/ImageDecoder.h"
-#include "engine/SdlCanvas.h"
-#include "engine/gles2/Gles2Canvas.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/render/gles2/Gles2Canvas.h"
+#include "engine/render/sdl/SdlCanvas.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/FileBytes.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -23,9 +23,10 @@ namespace {
 
 void setContextAttributes(const engine::GLContextAttrs& a) {
     // Zero leaves SDL's default; the attributes only matter to the OpenGL renderers.
-    const std::pair<SDL_GLattr, int> wanted[] = {{SDL_GL_RED_SIZE, a.redBits},     {SDL_GL_GREEN_SIZE, a.greenBits},
-                                                 {SDL_GL_BLUE_SIZE, a.blueBits},   {SDL_GL_ALPHA_SIZE, a.alphaBits},
-                                                 {SDL_GL_DEPTH_SIZE, a.depthBits}, {SDL_GL_STENCIL_SIZE, a.stencilBits}};
+    const std::pair<SDL_GLattr, int> wanted[] = {
+        {SDL_GL_RED_SIZE, a.redBits},     {SDL_GL_GREEN_SIZE, a.greenBits},
+        {SDL_GL_BLUE_SIZE, a.blueBits},   {SDL_GL_ALPHA_SIZE, a.alphaBits},
+        {SDL_GL_DEPTH_SIZE, a.depthBits}, {SDL_GL_STENCIL_SIZE, a.stencilBits}};
     for (const auto& [attr, bits] : wanted)
         if (bits > 0) SDL_GL_SetAttribute(attr, bits);
 }
@@ -36,7 +37,8 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
     constexpr std::size_t kMaxIconBytes = 8u << 20;
     std::string why;
     std::optional<engine::RgbaPixels> pixels;
-    if (auto bytes = engine::readFileBytes(icon, kMaxIconBytes, &why)) pixels = engine::decodeImage(*bytes, &why);
+    if (auto bytes = engine::readFileBytes(icon, kMaxIconBytes, &why))
+        pixels = engine::decodeImage(*bytes, &why);
     if (!pixels) {
         std::fprintf(stderr, "riddle: cannot read the window icon %s: %s\n", icon.c_str(), why.c_str());
         return;
@@ -87,9 +89,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> w(new Window());
     const Uint32 glFlag = settings.gles2 ? SDL_WINDOW_OPENGL : 0;
-    w->window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.width, settings.height,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | glFlag));
+    w->window_.reset(SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+        settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | glFlag));
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -110,8 +112,9 @@ Window::~Window() = default;
 bool Window::makeRenderer(engine::Size designSize, std::string& error) {
     // The software renderer is the fallback both when no accelerated one can be made and when
     // the one made cannot draw into a texture.
-    constexpr Uint32 kTries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
-                                 SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
+    constexpr Uint32 kTries[] = {
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+        SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
     // A driver named in SDL_RENDER_DRIVER is taken as it is.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     // With no render node an accelerated renderer could only be Mesa's software OpenGL, which
@@ -238,7 +241,8 @@ engine::RgbaPixels Window::readPixels() const {
         const_cast<Window*>(this)->drawWithGl(presented_, drawable);
         std::vector<std::uint8_t> bottomUp(std::size_t(drawable.width) * std::size_t(drawable.height) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, int(drawable.width), int(drawable.height), GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        glReadPixels(0, 0, int(drawable.width), int(drawable.height), GL_RGBA, GL_UNSIGNED_BYTE,
+                     bottomUp.data());
         engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
         const std::size_t row = std::size_t(out.width) * 4;
         for (int y = 0; y < out.height && !out.bytes.empty(); ++y)
@@ -246,8 +250,8 @@ engine::RgbaPixels Window::readPixels() const {
         return out;
     }
     engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
-    if (!out.bytes.empty() &&
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes.data(), out.width * 4) != 0)
+    if (!out.bytes.empty() && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   out.bytes.data(), out.width * 4) != 0)
         out.bytes.clear();
     return out;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Application.h"
-#include "engine/DrawList.h"
-#include "engine/GLView.h"
-#include "engine/Image.h"
-#include "engine/SdlHandles.h"
+#include "engine/host/Application.h"
+#include "engine/host/GLView.h"
+#include "engine/image/Image.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/sdl/SdlHandles.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +22,8 @@ class Gles2Canvas;
 namespace desktop {
 
 // The smallest window the game is laid out legibly in, in window coordinates: half the design.
-inline constexpr engine::Size kMinimumWindowSize{engine::kDesignSize.width / 2, engine::kDesignSize.height / 2};
+inline constexpr engine::Size kMinimumWindowSize{engine::kDesignSize.width / 2,
+                                                 engine::kDesignSize.height / 2};
 
 struct WindowSettings {
     std::string title;

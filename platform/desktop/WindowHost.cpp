@@ -1,5 +1,6 @@
 #include "platform/desktop/WindowHost.h"
 
+#include "engine/host/HostSession.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
@@ -9,7 +10,6 @@
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/VideoSubsystem.h"
 #include "platform/desktop/Window.h"
-#include "engine/HostSession.h"
 
 #include <SDL.h>
 
@@ -34,7 +34,8 @@ public:
         : options_(options),
           reactions_(options.assets, browser_),
           host_(options.missing, reactions_),
-          session_({.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
+          session_(
+              {.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
           recorder_(std::move(recorder)) {}
 
     // Starts the game; false with a one-line reason in `error` when it cannot.
@@ -140,16 +141,24 @@ void WindowSession::apply(const HostInput& in) {
             session_.step(in.point, in.steps);
             if (recorder_) recorder_->step(in.point, in.steps);
             break;
-        case Kind::Background: enterBackground(); break;
-        case Kind::Foreground: enterForeground(); break;
-        case Kind::ToggleFullscreen: window_->toggleFullscreen(); break;
+        case Kind::Background:
+            enterBackground();
+            break;
+        case Kind::Foreground:
+            enterForeground();
+            break;
+        case Kind::ToggleFullscreen:
+            window_->toggleFullscreen();
+            break;
         case Kind::Resized:
             // Set back before the next frame, so nothing is laid out in a window too small.
             window_->keepMinimumSize();
             director().openGLView()->setFrameSize(window_->size());
             window_->invalidate();
             break;
-        case Kind::Exposed: window_->invalidate(); break;
+        case Kind::Exposed:
+            window_->invalidate();
+            break;
         case Kind::RendererReset: {
             std::string error;
             if (window_->rebuildDrawing(error)) break;
@@ -158,7 +167,9 @@ void WindowSession::apply(const HostInput& in) {
             quit_ = true;
             break;
         }
-        case Kind::Quit: quit_ = true; break;
+        case Kind::Quit:
+            quit_ = true;
+            break;
     }
 }
 

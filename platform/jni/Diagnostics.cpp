@@ -1,10 +1,10 @@
 #include "platform/jni/Diagnostics.h"
 
+#include "engine/host/Engine.h"
 #include "game/bridge/HostBridge.h"
-#include "engine/Engine.h"
 #include "platform/jni/GuardedCall.h"
-#include "platform/jni/JniHost.h"
 #include "platform/jni/JniCounters.h"
+#include "platform/jni/JniHost.h"
 #include "platform/jni/JniString.h"
 #include "platform/jni/LocalRef.h"
 #include "platform/jni/NativeMethod.h"

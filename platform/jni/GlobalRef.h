@@ -12,7 +12,8 @@ class GlobalRef {
 public:
     GlobalRef() = default;
     GlobalRef(JavaVM* vm, JNIEnv* env, T local)
-        : vm_(vm), ref_(local ? static_cast<T>(env->NewGlobalRef(local)) : nullptr) {}
+        : vm_(vm),
+          ref_(local ? static_cast<T>(env->NewGlobalRef(local)) : nullptr) {}
     ~GlobalRef() { reset(); }
     GlobalRef(const GlobalRef&) = delete;
     GlobalRef& operator=(const GlobalRef&) = delete;
@@ -31,7 +32,8 @@ public:
 
     void reset() {
         JNIEnv* env = nullptr;
-        if (ref_ && vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK) env->DeleteGlobalRef(ref_);
+        if (ref_ && vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK)
+            env->DeleteGlobalRef(ref_);
         ref_ = nullptr;
     }
 

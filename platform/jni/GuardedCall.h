@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 
 #include <exception>
 #include <string>

@@ -34,7 +34,8 @@ LocalRef<jclass> loadThroughCache(JNIEnv* env, std::string_view classPath) {
 
 bool cacheHostClassLoader(JNIEnv* env, jclass anchor) {
     LocalRef<jclass> classClass(env, env->GetObjectClass(anchor));
-    const jmethodID getClassLoader = env->GetMethodID(classClass.get(), "getClassLoader", "()Ljava/lang/ClassLoader;");
+    const jmethodID getClassLoader =
+        env->GetMethodID(classClass.get(), "getClassLoader", "()Ljava/lang/ClassLoader;");
     if (clearPendingException(env, "Class.getClassLoader") || !getClassLoader) return false;
     LocalRef<jobject> loader(env, env->CallObjectMethod(anchor, getClassLoader));
     if (clearPendingException(env, "getClassLoader of our class")) return false;
@@ -42,7 +43,8 @@ bool cacheHostClassLoader(JNIEnv* env, jclass anchor) {
     if (!loader) return true;
     LocalRef<jclass> loaderClass(env, env->FindClass("java/lang/ClassLoader"));
     if (clearPendingException(env, "class java.lang.ClassLoader") || !loaderClass) return false;
-    const jmethodID loadClass = env->GetMethodID(loaderClass.get(), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    const jmethodID loadClass =
+        env->GetMethodID(loaderClass.get(), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     if (clearPendingException(env, "ClassLoader.loadClass") || !loadClass) return false;
     auto* cache = new CachedLoader{GlobalRef<jobject>(javaVm(), env, loader.get()), loadClass};
     if (!cache->loader) {

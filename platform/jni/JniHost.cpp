@@ -2,10 +2,10 @@
 
 #include "platform/jni/StartCheck.h"
 
-#include "engine/HostLog.h"
-#include "engine/HostSession.h"
-#include "engine/Scene.h"
-#include "engine/gles2/Gles2Canvas.h"
+#include "engine/host/HostLog.h"
+#include "engine/host/HostSession.h"
+#include "engine/render/gles2/Gles2Canvas.h"
+#include "engine/scene/Scene.h"
 
 namespace riddle::jni {
 namespace {
@@ -20,16 +20,20 @@ JniHost& jniHost() {
     return *host;
 }
 
-void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
+void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir,
+                           std::filesystem::path dataDir) {
     surfaceWidth_ = width;
     surfaceHeight_ = height;
     if (session_) session_->setDrawableSize({float(width), float(height)});
     switch (stage_) {
         // A phone may keep the process and bring a new activity up in it: the game starts anew.
         case Stage::NotStarted:
-        case Stage::ShutDown: launch(width, height, std::move(assetDir), std::move(dataDir)); break;
+        case Stage::ShutDown:
+            launch(width, height, std::move(assetDir), std::move(dataDir));
+            break;
         case Stage::Running:
-            if (engine::GLView* view = session_->director().openGLView()) view->setFrameSize(frameSizeOf(width, height));
+            if (engine::GLView* view = session_->director().openGLView())
+                view->setFrameSize(frameSizeOf(width, height));
             break;
     }
 }
@@ -40,8 +44,8 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         engine::hostLog(engine::LogPriority::Error, "riddle-jni", "the game cannot start: " + *problem);
         return;
     }
-    auto session = std::make_unique<engine::HostSession>(
-        engine::EngineConfig{.assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
+    auto session = std::make_unique<engine::HostSession>(engine::EngineConfig{
+        .assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
     std::string error;
     if (!session->prepare(error)) {
         engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
@@ -70,7 +74,8 @@ void JniHost::frame() {
 engine::Canvas* JniHost::canvas() {
     if (!hasContext_) return nullptr;
     const engine::Size design = session_->designSize();
-    if (!canvas_ || canvas_->designSize() != design) canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(design);
+    if (!canvas_ || canvas_->designSize() != design)
+        canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(design);
     canvas_->setViewport(surfaceWidth_, surfaceHeight_);
     return canvas_.get();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FrameClock.h"
-#include "engine/Touch.h"
+#include "engine/host/FrameClock.h"
+#include "engine/input/Touch.h"
 #include "platform/jni/JniJavaStaticCalls.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/JavaStaticCalls.h"
+#include "engine/host/JavaStaticCalls.h"
 
 namespace riddle::jni {
 
@@ -11,8 +11,8 @@ namespace riddle::jni {
 // a call that returned.
 class JniJavaStaticCalls final : public engine::JavaStaticCalls {
 public:
-    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath, std::string_view method,
-                             std::string_view signature) override;
+    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath,
+                             std::string_view method, std::string_view signature) override;
     void callStaticVoidMethod(const engine::StaticMethodInfo& info) override;
     void deleteLocalRef(const engine::StaticMethodInfo& info) override;
 };

@@ -1,5 +1,5 @@
+#include "engine/host/LoadEntry.h"
 #include "game/bridge/HostBridge.h"
-#include "engine/LoadEntry.h"
 #include "platform/jni/Diagnostics.h"
 #include "platform/jni/HostClassLoader.h"
 #include "platform/jni/LocalRef.h"

@@ -1,6 +1,6 @@
 #include "platform/jni/NativeEntryPoints.h"
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "platform/jni/GuardedCall.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/JniString.h"
@@ -13,9 +13,8 @@ namespace riddle::jni {
 namespace {
 
 void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir, jstring dataDir) {
-    guardedCall("surfaceReady", [&] {
-        jniHost().surfaceReady(width, height, toUtf8(env, assetDir), toUtf8(env, dataDir));
-    });
+    guardedCall("surfaceReady",
+                [&] { jniHost().surfaceReady(width, height, toUtf8(env, assetDir), toUtf8(env, dataDir)); });
 }
 
 void surfaceCreated(JNIEnv*, jclass) {
@@ -81,7 +80,8 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     };
     const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
     if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "RiddleNative does not declare the natives expected");
+        engine::hostLog(engine::LogPriority::Error, "riddle-jni",
+                        "RiddleNative does not declare the natives expected");
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "platform/jni/PendingException.h"
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "platform/jni/JniString.h"
 #include "platform/jni/LocalRef.h"
 

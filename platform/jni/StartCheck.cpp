@@ -2,9 +2,9 @@
 
 #include "game/app/RequiredAssets.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace riddle::jni {
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@ namespace riddle::jni {
 // asset root that is no directory, lacks a file or holds one that does not decode, or a data
 // directory that is not given or cannot be written (made first when missing). Nothing when
 // it can start.
-std::optional<std::string> startProblem(const std::filesystem::path& assetDir, const std::filesystem::path& dataDir);
+std::optional<std::string> startProblem(const std::filesystem::path& assetDir,
+                                        const std::filesystem::path& dataDir);
 
 }  // namespace riddle::jni

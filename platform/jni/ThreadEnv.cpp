@@ -1,6 +1,6 @@
 #include "platform/jni/ThreadEnv.h"
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "platform/jni/JniCounters.h"
 
 #include <pthread.h>
@@ -53,9 +53,12 @@ JNIEnv* currentEnv() {
     if (!gVm) return nullptr;
     JNIEnv* env = nullptr;
     switch (gVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6)) {
-        case JNI_OK: return env;
-        case JNI_EDETACHED: return attachCallingThread();
-        default: return nullptr;
+        case JNI_OK:
+            return env;
+        case JNI_EDETACHED:
+            return attachCallingThread();
+        default:
+            return nullptr;
     }
 }
 

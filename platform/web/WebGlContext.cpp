@@ -1,7 +1,7 @@
 #include "platform/web/WebGlContext.h"
 
-#include <cmath>
 #include <emscripten/html5.h>
+#include <cmath>
 
 namespace web {
 

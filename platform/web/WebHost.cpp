@@ -1,8 +1,8 @@
 #include "platform/web/WebHost.h"
 
-#include "engine/ContentScale.h"
-#include "engine/GLView.h"
-#include "engine/HostLog.h"
+#include "engine/host/GLView.h"
+#include "engine/host/HostLog.h"
+#include "engine/image/ContentScale.h"
 #include "platform/web/WebPage.h"
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/EngineObserver.h"
-#include "engine/HostSession.h"
-#include "engine/Touch.h"
-#include "engine/gles2/Gles2Canvas.h"
+#include "engine/host/EngineObserver.h"
+#include "engine/host/HostSession.h"
+#include "engine/input/Touch.h"
+#include "engine/render/gles2/Gles2Canvas.h"
 #include "platform/desktop/EventPrinter.h"
 #include "platform/desktop/HostStandIn.h"
 #include "platform/web/FrameStepper.h"

@@ -1,7 +1,7 @@
 #include "platform/web/WebInput.h"
 
-#include <cstring>
 #include <emscripten/html5.h>
+#include <cstring>
 
 namespace web {
 namespace {
@@ -36,10 +36,14 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
 
 engine::TouchPhase phaseOf(int type) {
     switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: return engine::TouchPhase::Began;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: return engine::TouchPhase::Moved;
-        case EMSCRIPTEN_EVENT_TOUCHEND: return engine::TouchPhase::Ended;
-        default: return engine::TouchPhase::Cancelled;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            return engine::TouchPhase::Began;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            return engine::TouchPhase::Moved;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            return engine::TouchPhase::Ended;
+        default:
+            return engine::TouchPhase::Cancelled;
     }
 }
 
@@ -48,7 +52,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     for (int i = 0; i < e->numTouches; ++i) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
-        input.host->touch(phaseOf(type), kFirstFingerId + int(t.identifier), targetPoint(t.targetX, t.targetY));
+        input.host->touch(phaseOf(type), kFirstFingerId + int(t.identifier),
+                          targetPoint(t.targetX, t.targetY));
     }
     // Handled here: the browser neither scrolls nor makes mouse events of the fingers too.
     return EM_TRUE;
@@ -62,10 +67,8 @@ EM_BOOL onKeyUp(int, const EmscriptenKeyboardEvent* e, void* data) {
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
     WebHost& host = *static_cast<PageInput*>(data)->host;
-    if (e->hidden)
-        host.pageHidden();
-    else
-        host.pageVisible();
+    if (e->hidden) host.pageHidden();
+    else host.pageVisible();
     return EM_FALSE;
 }
 

@@ -3,10 +3,10 @@
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPage.h"
 
-#include <cstdio>
-#include <cstring>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <cstdio>
+#include <cstring>
 
 namespace web {
 namespace {
@@ -16,7 +16,8 @@ constexpr const char* kCanvas = "#canvas";
 // Everything the page runs, for the page's whole life.
 struct WebApp {
     explicit WebApp(bool printEvents)
-        : gl(kCanvas), host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}) {}
+        : gl(kCanvas),
+          host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}) {}
 
     WebGlContext gl;
     WebHost host;

@@ -24,8 +24,8 @@ TEST_F(CommandLine, AnUnknownFlagIsRefused) {
     for (const std::string flag : {"--bogus", "--frames=3", "-z"}) {
         SCOPED_TRACE(flag);
         toMenu().save(scriptFile());
-        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
-                                 "--script", scriptFile().string(), flag});
+        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                     assets.root().string(), "--script", scriptFile().string(), flag});
         expectRefused(run, flag, data());
         expectRefused(run, "run 'riddle --help'", data());
     }
@@ -41,14 +41,14 @@ TEST_F(CommandLine, AMissingNameThatIsNotClassDotMethodIsRefused) {
 
 TEST_F(CommandLine, AnUnreadableScriptIsRefused) {
     const fs::path nowhere = scratch.path() / "no-such-script.txt";
-    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
-                             "--script", nowhere.string()});
+    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                 assets.root().string(), "--script", nowhere.string()});
     expectRefused(run, nowhere.string(), data());
 }
 
 TEST_F(CommandLine, AScriptThatIsADirectoryIsRefused) {
-    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
-                                 "--script", scratch.path().string()});
+    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                 assets.root().string(), "--script", scratch.path().string()});
     expectRefused(run, "directory", data());
 }
 
@@ -65,41 +65,43 @@ TEST_F(CommandLine, AnAssetDirectoryThatCannotBeUsedIsRefusedInOneLine) {
         const char* mention;
     } cases[] = {
         {"nameOver255Characters", scratch.path() / std::string(300, 'a'), {}, "File name too long"},
-        {"unreadableDirectory", locked / "inner",
-         {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}, "Permission denied"},
+        {"unreadableDirectory",
+         locked / "inner",
+         {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"},
+         "Permission denied"},
         {"aPlainFile", scratch.path() / "plain.txt", {}, "not a directory"},
         {"nothingThere", scratch.path() / "none", {}, "lacks"},
     };
     toMenu().save(scriptFile());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Outcome run = runProgram({"--headless", "--data-dir", data().string(), "--assets", c.dir.string(),
-                                        "--script", scriptFile().string()},
+        const Outcome run = runProgram({"--headless", "--data-dir", data().string(), "--assets",
+                                        c.dir.string(), "--script", scriptFile().string()},
                                        scratch.path(), c.launcher);
         expectRefused(run, c.mention, data());
     }
 }
 
 TEST_F(CommandLine, AMalformedLineIsNamedByNumberAndNothingRuns) {
-    const std::vector<std::string> bad = {"tap 10",     "tap 10 x",   "frames -1", "frames 2.5", "wait soon",
-                                          "key",        "key sideways", "swipe 1 2 3", "jump 4",   "frames 2 3",
-                                          "screenshot", "dump now",   "down 1"};
+    const std::vector<std::string> bad = {
+        "tap 10",      "tap 10 x", "frames -1",  "frames 2.5", "wait soon", "key",   "key sideways",
+        "swipe 1 2 3", "jump 4",   "frames 2 3", "screenshot", "dump now",  "down 1"};
     for (const std::string& line : bad) {
         SCOPED_TRACE(line);
         // Good lines, a comment and a blank one before it, and a store-changing play after.
-        const std::string text = "frames 3\n# a comment\n\ntap 360 192  # play\n" + line + "\n" +
-                                 "wait 1\nkey back\n";
+        const std::string text =
+            "frames 3\n# a comment\n\ntap 360 192  # play\n" + line + "\n" + "wait 1\nkey back\n";
         std::ofstream(scriptFile()) << text;
-        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
-                                 "--script", scriptFile().string()});
+        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                     assets.root().string(), "--script", scriptFile().string()});
         expectRefused(run, "line 5", data());
     }
 }
 
 TEST_F(CommandLine, CommentsAndBlankLinesAreSkipped) {
     std::ofstream(scriptFile()) << "# to the menu\n\n   \nwait 2.5   # the splash\nframes 108\n# done\n";
-    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", assets.root().string(),
-                             "--script", scriptFile().string()});
+    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                 assets.root().string(), "--script", scriptFile().string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.named("scene").back()["screen"], "MainMenuScene");
     EXPECT_EQ(run.named("exit").at(0)["frames"], 258);
@@ -114,8 +116,8 @@ TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
         testsupport::FixtureAssets partial;
         partial.remove(lacking);
         toMenu().save(scriptFile());
-        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets", partial.root().string(),
-                                 "--script", scriptFile().string()});
+        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                     partial.root().string(), "--script", scriptFile().string()});
         expectRefused(run, lacking, data());
         expectRefused(run, "pass --assets DIR", data());
     }
@@ -169,11 +171,14 @@ TEST_F(CommandLine, WithoutCloseAppTheBackKeyOnTheMenuAsksNothingMore) {
 TEST_F(CommandLine, SeveralMethodsCanBeMissingAtOnce) {
     Script s = toMenu();
     s.tap(kMoreButton).tap(kPrivacyButton).back();
-    const Outcome run = play(s, {"--missing", "GameInfo.moreGames", "--missing", "AppActivity.showIntestial"});
+    const Outcome run =
+        play(s, {"--missing", "GameInfo.moreGames", "--missing", "AppActivity.showIntestial"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> missing, called;
-    for (const auto& e : run.named("host-missing")) missing.push_back(e["class"].get<std::string>() + "." + e["method"].get<std::string>());
-    for (const auto& e : run.named("host")) called.push_back(e["class"].get<std::string>() + "." + e["method"].get<std::string>());
+    for (const auto& e : run.named("host-missing"))
+        missing.push_back(e["class"].get<std::string>() + "." + e["method"].get<std::string>());
+    for (const auto& e : run.named("host"))
+        called.push_back(e["class"].get<std::string>() + "." + e["method"].get<std::string>());
     EXPECT_EQ(missing, (std::vector<std::string>{"GameInfo.moreGames", "AppActivity.showIntestial"}));
     EXPECT_EQ(called, (std::vector<std::string>{"GameInfo.privacyPolicy", "AppActivity.closeApp"}));
 }

@@ -25,18 +25,20 @@ struct Damage {
     const char* name;
     const char* file;  // the file the error must name
     std::function<void(const fs::path& root)> apply;
-    const char* why;   // a word of the reason
+    const char* why;  // a word of the reason
 };
 
 const Damage kDamages[] = {
-    {"truncatedPlayButton", "Image/play1.png", [](const fs::path& r) { cutShort(r / "Image/play1.png", 60); }, "damaged"},
-    {"emptyUnlockedCell", "Image/unlocked.png", [](const fs::path& r) { cutShort(r / "Image/unlocked.png", 0); }, "picture"},
+    {"truncatedPlayButton", "Image/play1.png", [](const fs::path& r) { cutShort(r / "Image/play1.png", 60); },
+     "damaged"},
+    {"emptyUnlockedCell", "Image/unlocked.png",
+     [](const fs::path& r) { cutShort(r / "Image/unlocked.png", 0); }, "picture"},
     {"wheelOfText", "Level1to20/image6.png",
      [](const fs::path& r) { std::ofstream(r / "Level1to20/image6.png") << "not a picture"; }, "picture"},
-    {"fontPageTruncated", "Level1to20/text.fnt", [](const fs::path& r) { cutShort(r / "Level1to20/text_0.png", 40); },
-     "page picture"},
-    {"fontTruncated", "Level1to20/text.fnt", [](const fs::path& r) { cutShort(r / "Level1to20/text.fnt", 200); },
-     "glyph"},
+    {"fontPageTruncated", "Level1to20/text.fnt",
+     [](const fs::path& r) { cutShort(r / "Level1to20/text_0.png", 40); }, "page picture"},
+    {"fontTruncated", "Level1to20/text.fnt",
+     [](const fs::path& r) { cutShort(r / "Level1to20/text.fnt", 200); }, "glyph"},
     {"fontWithoutTheLetterA", "Level1to20/text.fnt",
      [](const fs::path& r) { editFont(r / "Level1to20/text.fnt", "char id=65 [^\n]*\n", ""); }, "glyph 'A'"},
     {"fontGlyphsOutsideThePage", "fonts/lvlpgfont-export.fnt",
@@ -50,15 +52,18 @@ TEST_F(DamagedAssets, EachDamagedPictureOrFontStopsTheStartWithOneLineNamingIt) 
         SCOPED_TRACE(d.name);
         testsupport::FixtureAssets damaged;
         d.apply(damaged.root());
-        const std::vector<std::string> headless = {"--headless", "--data-dir", data().string(), "--assets",
-                                                   damaged.root().string(), "--script", scriptFile().string()};
+        const std::vector<std::string> headless = {
+            "--headless", "--data-dir",         data().string(), "--assets", damaged.root().string(),
+            "--script",   scriptFile().string()};
         // The window checks before it looks for a display, so it says the same with none.
-        const std::vector<std::string> window = {"--data-dir", data().string(), "--assets", damaged.root().string()};
+        const std::vector<std::string> window = {"--data-dir", data().string(), "--assets",
+                                                 damaged.root().string()};
         for (const auto& args : {headless, window}) {
             const Outcome run = runWith(args);
             EXPECT_EQ(run.status, 2);
             ASSERT_EQ(run.errLines.size(), 1u) << run.err;
-            EXPECT_NE(run.errLines[0].find((damaged.root() / d.file).string()), std::string::npos) << run.errLines[0];
+            EXPECT_NE(run.errLines[0].find((damaged.root() / d.file).string()), std::string::npos)
+                << run.errLines[0];
             EXPECT_NE(run.errLines[0].find(d.why), std::string::npos) << run.errLines[0];
             EXPECT_EQ(run.out, "");
         }

@@ -1,8 +1,8 @@
 #include "tests/e2e/RiddleProgram.h"
 
-#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
 
 namespace e2e {
 namespace {
@@ -19,14 +19,16 @@ std::vector<std::string> warnings(const Outcome& run) {
 }
 
 TEST_F(HostileStore, AStoreThePlayerMayNotReadSurvivesASolveWithOneWarning) {
-    if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_FAIL() << "setpriv is needed to run the game as another user";
+    if (::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_FAIL() << "setpriv is needed to run the game as another user";
     fs::create_directories(data());
     std::ofstream(data() / "store.json") << kProgress;
     fs::permissions(data() / "store.json", fs::perms::none);
     // Root reads a mode-000 file, so the game runs as nobody; it must reach everything else.
     for (const fs::path& dir : {scratch.path(), data(), assets.root()})
         fs::permissions(dir, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
-    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                               "--clear-groups"};
     const Outcome run = play(solveLevel1AndMoveOn(), {}, asNobody);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.named("store").size(), 1u);
@@ -46,7 +48,9 @@ TEST_F(HostileStore, EveryStartGoesOnOverAStoreThatCannotBeRead) {
         {"fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0644); }},
         {"linkToDevZero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
         {"nested50000Deep",
-         [](const fs::path& f) { std::ofstream(f) << "{\"x\":" << std::string(50000, '[') << std::string(50000, ']') << "}"; }},
+         [](const fs::path& f) {
+             std::ofstream(f) << "{\"x\":" << std::string(50000, '[') << std::string(50000, ']') << "}";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

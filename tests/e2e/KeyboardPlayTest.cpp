@@ -48,10 +48,8 @@ Script level1With(const std::vector<Input>& inputs) {
     Script s = toLevelSelect();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
     for (const Input& in : inputs) {
-        if (!in.key.empty())
-            s.key(in.key);
-        else
-            s.step(in.wheel >= 0 ? wheelOf(kLevel1, std::size_t(in.wheel)) : kDoor, in.steps);
+        if (!in.key.empty()) s.key(in.key);
+        else s.step(in.wheel >= 0 ? wheelOf(kLevel1, std::size_t(in.wheel)) : kDoor, in.steps);
     }
     s.frames(2).dump();
     return s;
@@ -101,7 +99,8 @@ TEST_F(KeyboardPlay, KeysAndTheMouseTurnTheWheelsOfALevel) {
 }
 
 TEST_F(KeyboardPlay, EscapeLeavesALevelAndBackspaceDoesNot) {
-    for (const auto& [name, leaves] : {std::pair{"escape", true}, std::pair{"back", true}, std::pair{"backspace", false}}) {
+    for (const auto& [name, leaves] :
+         {std::pair{"escape", true}, std::pair{"back", true}, std::pair{"backspace", false}}) {
         SCOPED_TRACE(name);
         const Outcome run = play(level1With({key(name)}));
         ASSERT_EQ(run.status, 0) << run.err;
@@ -130,7 +129,9 @@ TEST_F(KeyboardPlay, KeysAndTheMouseWheelTurnThePagesOfTheLevelSelect) {
         {"wheelDownTurnsOn", 20, {stepOn(-1, -1), wait, stepOn(-1, +1), wait, key("enter")}, {"Level20"}},
         {"thereAndBackAgain", 40, {key("right"), wait, key("left"), wait, key("enter")}, {"Level40"}},
         {"noPageBeforeTheFirst", 20, {key("left"), wait, key("left"), wait, key("enter")}, {"Level16"}},
-        {"noPageAfterTheLast", 65, {key("right"), wait, key("right"), wait, key("right"), wait, key("enter")},
+        {"noPageAfterTheLast",
+         65,
+         {key("right"), wait, key("right"), wait, key("right"), wait, key("enter")},
          {"Level64"}},
         {"enterDuringASlideIsIgnored", 20, {key("left"), key("enter")}, {}},
         {"escapeIsBack", 20, {key("escape")}, {"MainMenuScene"}},
@@ -142,12 +143,9 @@ TEST_F(KeyboardPlay, KeysAndTheMouseWheelTurnThePagesOfTheLevelSelect) {
         std::ofstream(data() / "store.json") << nlohmann::json{{"BestLevel", c.best}}.dump();
         Script s = toLevelSelect();
         for (const Input& in : c.inputs) {
-            if (in.key == "wait")
-                s.frames(kFadeFrames + 2);
-            else if (!in.key.empty())
-                s.key(in.key);
-            else
-                s.step({400, 240}, in.steps);
+            if (in.key == "wait") s.frames(kFadeFrames + 2);
+            else if (!in.key.empty()) s.key(in.key);
+            else s.step({400, 240}, in.steps);
         }
         s.frames(kFadeFrames);
         const Outcome run = play(s);
@@ -173,7 +171,8 @@ TEST_F(KeyboardPlay, ALevelSolvedByKeysAloneStoresWhatTapsStore) {
         EXPECT_EQ(run.status, 0) << run.err;
         Progress p;
         for (const auto& e : run.events)
-            if (e["event"] == "store" || e["event"] == "flush" || e["event"] == "host") p.stored.push_back(describe(e));
+            if (e["event"] == "store" || e["event"] == "flush" || e["event"] == "host")
+                p.stored.push_back(describe(e));
         for (std::string& line : p.stored) line.erase(0, line.find(' '));  // the frames differ
         p.file = storeFile();
         EXPECT_EQ(run.named("transition").back()["to"], "Level2");

@@ -42,8 +42,9 @@ TEST_F(Playthrough, AllSixtyFourLevelsLeadToComingSoonAndStoreSixtyFive) {
         expected.push_back(std::to_string(at) + " store BestLevel=" + std::to_string(record.number + 1));
         expected.push_back(std::to_string(at) + " flush");
         expected.push_back(std::to_string(at) + " host AppActivity.showIntestial");
-        const std::string next =
-            record.number < content::kLevelCount ? "Level" + std::to_string(record.number + 1) : "comingSoonScene";
+        const std::string next = record.number < content::kLevelCount
+                                     ? "Level" + std::to_string(record.number + 1)
+                                     : "comingSoonScene";
         transition(at, next, "1");
         s.frames(kFadeFrames);
         scene(s.frame, next);

@@ -24,10 +24,12 @@ TEST(RendererAgreement, EveryReviewShotOnGles2MatchesTheSoftwareReference) {
         const engine::RgbaPixels frame = testsupport::readPictureFile(gles2 / shot);
         const auto boxes = testsupport::drawnBoxes(scene, {800, 480}, frame.width, frame.height);
         const testsupport::Agreement whole = testsupport::compareFrames(reference, frame);
-        std::cout << shot << ": " << 100 * whole.shareWithin32() << " % within 32, " << 100 * whole.shareWithin4()
-                  << " % within 4, largest " << whole.largest << ", " << boxes.size() << " pictures\n";
+        std::cout << shot << ": " << 100 * whole.shareWithin32() << " % within 32, "
+                  << 100 * whole.shareWithin4() << " % within 4, largest " << whole.largest << ", "
+                  << boxes.size() << " pictures\n";
         EXPECT_FALSE(boxes.empty());
-        for (const std::string& why : testsupport::disagreements(reference, frame, boxes)) ADD_FAILURE() << why;
+        for (const std::string& why : testsupport::disagreements(reference, frame, boxes))
+            ADD_FAILURE() << why;
         ++compared;
     }
     EXPECT_EQ(compared, 21);

@@ -16,7 +16,8 @@ namespace e2e {
 inline bool takeShots(const fs::path& out, const std::string& flags) {
     const fs::path script = RIDDLE_SCREENSHOTS_SCRIPT;
     const std::string command = "KEEP_SCENES=1 RIDDLE_FLAGS='" + flags + "' '" + script.string() + "' '" +
-                                programPath().string() + "' '" + out.string() + "' > '" + out.string() + ".log' 2>&1";
+                                programPath().string() + "' '" + out.string() + "' > '" + out.string() +
+                                ".log' 2>&1";
     return std::system(command.c_str()) == 0;
 }
 
@@ -43,7 +44,8 @@ inline std::vector<std::pair<std::string, nlohmann::json>> shotsIn(const fs::pat
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".script") continue;
         fs::path events = entry.path();
-        for (auto& shot : shotsOfRun(entry.path(), events.replace_extension(".events"))) out.push_back(std::move(shot));
+        for (auto& shot : shotsOfRun(entry.path(), events.replace_extension(".events")))
+            out.push_back(std::move(shot));
     }
     return out;
 }

@@ -9,20 +9,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -100,7 +100,8 @@ inline std::vector<std::string> Outcome::story() const {
 // `program` is the built riddle unless another build of it is named (as node runs the
 // WebAssembly one).
 inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& scratch,
-                          const std::vector<std::string>& launcher = {}, const fs::path& program = programPath()) {
+                          const std::vector<std::string>& launcher = {},
+                          const fs::path& program = programPath()) {
     const fs::path outFile = scratch / "stdout.txt", errFile = scratch / "stderr.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -123,8 +124,7 @@ inline Outcome runProgram(const std::vector<std::string>& args, const fs::path& 
         return run;
     }
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     run.out = readFile(outFile);
     run.err = readFile(errFile);
@@ -223,9 +223,9 @@ inline constexpr engine::Vec2 kPlayButton{360, 192};
 inline constexpr engine::Vec2 kMoreButton{680, 110.4f};
 inline constexpr engine::Vec2 kPrivacyButton{680, 48};
 inline constexpr engine::Vec2 kDoor{160, 240};
-inline constexpr int kSplashFrames = 150;      // 2.5 s
-inline constexpr int kToMenuFrames = 108;      // 1.8 s
-inline constexpr int kFadeFrames = 60;         // 1 s
+inline constexpr int kSplashFrames = 150;  // 2.5 s
+inline constexpr int kToMenuFrames = 108;  // 1.8 s
+inline constexpr int kFadeFrames = 60;     // 1 s
 
 // Level n's cell on its page, the page being on screen.
 inline engine::Vec2 cellOnScreen(int n) {
@@ -275,10 +275,12 @@ protected:
     fs::path scriptFile() const { return scratch.path() / "script.txt"; }
 
     // Runs `script` headless over the fixture assets and the fixture's data directory.
-    Outcome play(const Script& script, std::vector<std::string> extra = {}, const std::vector<std::string>& launcher = {}) {
+    Outcome play(const Script& script, std::vector<std::string> extra = {},
+                 const std::vector<std::string>& launcher = {}) {
         script.save(scriptFile());
-        std::vector<std::string> args = {"--headless", "--data-dir", data().string(), "--assets",
-                                         assets.root().string(), "--script", scriptFile().string()};
+        std::vector<std::string> args = {"--headless",         "--data-dir",           data().string(),
+                                         "--assets",           assets.root().string(), "--script",
+                                         scriptFile().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return runProgram(args, scratch.path(), launcher);
     }

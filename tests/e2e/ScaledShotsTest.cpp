@@ -30,11 +30,13 @@ bool inside(const testsupport::PixelRect& r, const testsupport::PixelRect& outer
 }
 
 bool isWheelLetter(const std::string& what) {
-    return what.size() == 9 && what.rfind("Label \"", 0) == 0 && what[7] >= 'A' && what[7] <= 'Z' && what[8] == '"';
+    return what.size() == 9 && what.rfind("Label \"", 0) == 0 && what[7] >= 'A' && what[7] <= 'Z' &&
+           what[8] == '"';
 }
 
 ReadRegions readRegions(const nlohmann::json& scene) {
-    const auto boxes = testsupport::drawnBoxes(scene, kDesign, 2 * int(kDesign.width), 2 * int(kDesign.height));
+    const auto boxes =
+        testsupport::drawnBoxes(scene, kDesign, 2 * int(kDesign.width), 2 * int(kDesign.height));
     ReadRegions out;
     const auto board = std::find_if(boxes.begin(), boxes.end(),
                                     [](const auto& b) { return b.what == "Sprite Level1to20/board.png"; });
@@ -59,7 +61,8 @@ engine::RgbaPixels stepPicture(int width, int height, int edge, bool blurred) {
     engine::RgbaPixels pixels = testsupport::filledPixels(width, height, {0, 0, 0});
     for (int x = 0; x < width; ++x) {
         const int level = blurred ? std::clamp((x - edge + 2) * 255 / 4, 0, 255) : (x >= edge ? 255 : 0);
-        testsupport::fillRect(pixels, x, 0, 1, height, {std::uint8_t(level), std::uint8_t(level), std::uint8_t(level)});
+        testsupport::fillRect(pixels, x, 0, 1, height,
+                              {std::uint8_t(level), std::uint8_t(level), std::uint8_t(level)});
     }
     return pixels;
 }
@@ -81,7 +84,8 @@ TEST(ShotMeasures, BoxDownscaleAveragesEachBlockAndLikenessCountsChannels) {
     EXPECT_EQ(testsupport::colorAt(small, 0, 0), (engine::Color3{50, 25, 10}));
     EXPECT_EQ(testsupport::colorAt(small, 1, 0), (engine::Color3{0, 0, 0}));
     // Against black: of six channels one is 50 off, the rest within 32.
-    const testsupport::Likeness alike = testsupport::likeness(small, testsupport::filledPixels(2, 1, {0, 0, 0}));
+    const testsupport::Likeness alike =
+        testsupport::likeness(small, testsupport::filledPixels(2, 1, {0, 0, 0}));
     EXPECT_DOUBLE_EQ(alike.meanDifference, (50 + 25 + 10) / 6.0);
     EXPECT_DOUBLE_EQ(alike.shareWithin32, 5 / 6.0);
 }
@@ -100,8 +104,8 @@ TEST(ScaledShots, EveryReviewShotFromTheDoubleArtMatchesTheDesignShotAndIsSharpe
         ASSERT_EQ(large.width, 2 * small.width);
         ASSERT_EQ(large.height, 2 * small.height);
         const testsupport::Likeness alike = testsupport::likeness(testsupport::boxDownscale(large, 2), small);
-        std::cout << shot << ": mean |difference| " << alike.meanDifference << ", " << 100 * alike.shareWithin32
-                  << " % of channels within 32";
+        std::cout << shot << ": mean |difference| " << alike.meanDifference << ", "
+                  << 100 * alike.shareWithin32 << " % of channels within 32";
         EXPECT_LE(alike.meanDifference, kMeanDifferenceAtMost);
         EXPECT_GE(alike.shareWithin32, kShareWithin32AtLeast);
         ++compared;
@@ -109,7 +113,8 @@ TEST(ScaledShots, EveryReviewShotFromTheDoubleArtMatchesTheDesignShotAndIsSharpe
         if (!regions.riddle.empty() && !regions.letters.empty()) {
             std::vector<testsupport::PixelRect> read = regions.riddle;
             read.insert(read.end(), regions.letters.begin(), regions.letters.end());
-            const engine::RgbaPixels stretched = testsupport::stretchBilinear(small, large.width, large.height, read);
+            const engine::RgbaPixels stretched =
+                testsupport::stretchBilinear(small, large.width, large.height, read);
             const double riddle = sharpness(large, stretched, regions.riddle);
             const double letters = sharpness(large, stretched, regions.letters);
             std::cout << "; edge contrast against the design shot stretched: riddle " << riddle << "x, "

@@ -13,7 +13,9 @@ using ScreenGraph = RiddleRun;
 std::string transition(long frame, const std::string& to, const char* duration) {
     return std::to_string(frame) + " transition " + to + " " + duration;
 }
-std::string scene(long frame, const std::string& screen) { return std::to_string(frame) + " scene " + screen; }
+std::string scene(long frame, const std::string& screen) {
+    return std::to_string(frame) + " scene " + screen;
+}
 std::string host(long frame, const std::string& what) { return std::to_string(frame) + " host " + what; }
 
 TEST_F(ScreenGraph, TheScreensLeadToOneAnotherThroughTheirFades) {
@@ -119,9 +121,10 @@ TEST_F(ScreenGraph, TheBackgroundStopsTheClock) {
     const long running = 60 + kSplashFrames - 60 + kToMenuFrames;
     const Outcome run = play(s);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.story(), (std::vector<std::string>{scene(0, "SplashScene"), transition(150, "MainMenuScene", "1.8"),
-                                                     scene(258, "MainMenuScene"),
-                                                     std::to_string(running) + " exit " + std::to_string(running)}));
+    EXPECT_EQ(run.story(),
+              (std::vector<std::string>{scene(0, "SplashScene"), transition(150, "MainMenuScene", "1.8"),
+                                        scene(258, "MainMenuScene"),
+                                        std::to_string(running) + " exit " + std::to_string(running)}));
 }
 
 TEST_F(ScreenGraph, AScreenshotIsAReadable800By480Png) {

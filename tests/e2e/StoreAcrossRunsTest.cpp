@@ -17,7 +17,9 @@ std::vector<std::string> firstPageCells(const nlohmann::json& dump) {
         const double x = cell["x"], y = cell["y"];
         const int c = int((x - 200) / 150), r = int((360 - y) / 100);
         if (x != 200 + 150.0 * c || y != 360 - 100.0 * r) continue;  // the number labels stand higher
-        cells[std::size_t(4 * r + c)] = cell["type"] == "Button" ? "open" : cell["type"] == "Sprite" ? "locked" : "?";
+        cells[std::size_t(4 * r + c)] = cell["type"] == "Button"   ? "open"
+                                        : cell["type"] == "Sprite" ? "locked"
+                                                                   : "?";
     }
     return cells;
 }
@@ -73,7 +75,8 @@ TEST_F(StoreAcrossRuns, ACorruptStoreIsKeptAsideAndReadAsEmpty) {
     EXPECT_FALSE(fs::exists(data() / "store.json"));
     EXPECT_EQ(readFile(data() / "store.json.corrupt"), firstBytes);
     bool warned = false;
-    for (const std::string& line : one.errLines) warned = warned || line.find("store.json") != std::string::npos;
+    for (const std::string& line : one.errLines)
+        warned = warned || line.find("store.json") != std::string::npos;
     EXPECT_TRUE(warned) << one.err;
 
     // Another corrupt store never overwrites the first one kept aside.

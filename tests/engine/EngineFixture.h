@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>

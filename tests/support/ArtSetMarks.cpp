@@ -1,6 +1,6 @@
 #include "tests/support/ArtSetMarks.h"
 
-#include "engine/ResourceCache.h"
+#include "engine/image/ResourceCache.h"
 #include "tests/support/Pictures.h"
 
 #include <cstdlib>
@@ -27,7 +27,8 @@ engine::RgbaPixels markedPicture(engine::Size size, const ArtSetMark& mark) {
 }
 
 bool near(engine::Color3 a, engine::Color3 b) {
-    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+    return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+           std::abs(a.b - b.b) <= kTolerance;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Image.h"
+#include "engine/core/Geometry.h"
+#include "engine/image/Image.h"
 
 #include <filesystem>
 

@@ -1,12 +1,12 @@
 #include "tests/support/ChildProcess.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace testsupport {
 
@@ -26,8 +26,7 @@ ChildOutcome runInChild(const std::function<int()>& body, unsigned limitSec) {
     ::close(errFd);
     ChildOutcome outcome;
     int wstatus = 0;
-    while (pid > 0 && ::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
+    while (pid > 0 && ::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     if (pid > 0) outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     std::ifstream in(name);
     std::ostringstream text;

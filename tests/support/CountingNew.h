@@ -40,8 +40,12 @@ void* operator new[](std::size_t n) {
     if (void* p = testsupport::counting_new::allocate(n)) return p;
     throw std::bad_alloc();
 }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return testsupport::counting_new::allocate(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return testsupport::counting_new::allocate(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    return testsupport::counting_new::allocate(n);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    return testsupport::counting_new::allocate(n);
+}
 void* operator new(std::size_t n, std::align_val_t a) {
     if (void* p = testsupport::counting_new::allocateAligned(n, a)) return p;
     throw std::bad_alloc();

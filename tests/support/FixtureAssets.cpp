@@ -2,10 +2,10 @@
 
 #include "tests/support/Pictures.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace testsupport {
 namespace fs = std::filesystem;
@@ -31,7 +31,8 @@ TempDir::~TempDir() {
 
 namespace {
 
-void writeImageUnder(const fs::path& root, std::string_view relPath, engine::Size size, engine::Color3 color) {
+void writeImageUnder(const fs::path& root, std::string_view relPath, engine::Size size,
+                     engine::Color3 color) {
     const fs::path file = root / relPath;
     fs::create_directories(file.parent_path());
     // A JPEG path still gets PNG bytes: the decoder goes by content.
@@ -47,7 +48,8 @@ void writeBitmapFontUnder(const fs::path& root, std::string_view relPath, int sc
     writeImageUnder(root, (fs::path(relPath).parent_path() / page).string(),
                     {float(kColumns * advance), float(6 * lineHeight)}, {255, 255, 255});
     std::ofstream out(file);
-    out << "info face=\"Fixture\" size=" << lineHeight << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
+    out << "info face=\"Fixture\" size=" << lineHeight
+        << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 "
         << "smooth=1 aa=1 padding=0,0,0,0 spacing=1,1 outline=0\n";
     out << "common lineHeight=" << lineHeight << " base=" << 16 * scale << " scaleW=" << kColumns * advance
         << " scaleH=" << 6 * lineHeight << " pages=1 packed=0\n";
@@ -56,8 +58,9 @@ void writeBitmapFontUnder(const fs::path& root, std::string_view relPath, int sc
     for (int c = 32; c < 127; ++c) {
         const int i = c - 32;
         out << "char id=" << c << " x=" << (i % kColumns) * advance << " y=" << (i / kColumns) * lineHeight
-            << " width=" << (c == ' ' ? 0 : F::kGlyphWidth * scale) << " height=" << (c == ' ' ? 0 : 16 * scale)
-            << " xoffset=0 yoffset=" << 2 * scale << " xadvance=" << advance << " page=0 chnl=15\n";
+            << " width=" << (c == ' ' ? 0 : F::kGlyphWidth * scale)
+            << " height=" << (c == ' ' ? 0 : 16 * scale) << " xoffset=0 yoffset=" << 2 * scale
+            << " xadvance=" << advance << " page=0 chnl=15\n";
     }
     out << "kernings count=0\n";
 }
@@ -68,11 +71,12 @@ void writeEveryAsset(const fs::path& root) {
         writeImageUnder(root, p, size, color);
     };
     const engine::Size screen{800, 480};
-    for (const char* p : {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
-                          "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"})
+    for (const char* p :
+         {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
+          "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"})
         image(p, screen, {30, 40, 60});
-    for (const char* p : {"Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png", "Image/N.png",
-                          "Image/G.png"})
+    for (const char* p : {"Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png",
+                          "Image/N.png", "Image/G.png"})
         image(p, F::kLetter);
     image("Image/play1.png", F::kPlay);
     image("Image/play2.png", F::kPlay, {120, 60, 20});
@@ -139,7 +143,9 @@ void FixtureAssets::writeImage(std::string_view relPath, engine::Size size, engi
     writeImageUnder(root_, relPath, size, color);
 }
 
-void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) { writeBitmapFontUnder(root_, relPath, scale); }
+void FixtureAssets::writeBitmapFont(std::string_view relPath, int scale) {
+    writeBitmapFontUnder(root_, relPath, scale);
+}
 
 void FixtureAssets::remove(std::string_view relPath) { fs::remove(root_ / relPath); }
 

@@ -51,8 +51,9 @@ struct Walk {
 
     void add(const nlohmann::json& node, const engine::Transform& world, float w, float h) {
         const engine::Rect r = engine::transformRect(world, {{0, 0}, {w, h}});
-        PixelRect p{int(std::floor(r.minX() * toFrameX)), int(std::floor((design.height - r.maxY()) * toFrameY)),
-                    int(std::ceil(r.maxX() * toFrameX)), int(std::ceil((design.height - r.minY()) * toFrameY))};
+        PixelRect p{
+            int(std::floor(r.minX() * toFrameX)), int(std::floor((design.height - r.maxY()) * toFrameY)),
+            int(std::ceil(r.maxX() * toFrameX)), int(std::ceil((design.height - r.minY()) * toFrameY))};
         p = {std::max(p.x0, 0), std::max(p.y0, 0), std::min(p.x1, frameWidth), std::min(p.y1, frameHeight)};
         if (p.x1 <= p.x0 || p.y1 <= p.y0) return;
         const bool scaled = std::abs(world.a - 1) > 1e-4f || std::abs(world.d - 1) > 1e-4f;
@@ -70,7 +71,8 @@ std::string describe(const std::string& what, const Agreement& a) {
 
 }  // namespace
 
-Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame, PixelRect region) {
+Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame,
+                        PixelRect region) {
     Agreement a;
     if (reference.width != frame.width || reference.height != frame.height) {
         a.pixels = region.area();
@@ -97,15 +99,19 @@ Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaP
 
 std::vector<DrawnBox> drawnBoxes(const nlohmann::json& sceneDump, engine::Size designSize, int frameWidth,
                                  int frameHeight) {
-    Walk walk{designSize, float(frameWidth) / designSize.width, float(frameHeight) / designSize.height, frameWidth,
-              frameHeight, {}};
+    Walk walk{designSize,
+              float(frameWidth) / designSize.width,
+              float(frameHeight) / designSize.height,
+              frameWidth,
+              frameHeight,
+              {}};
     walk.visit(sceneDump, {});
     return walk.boxes;
 }
 
 // An unscaled picture's pixels, less those a scaled picture may cover: they must all match.
-Agreement compareUnscaled(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame, const DrawnBox& box,
-                          const std::vector<DrawnBox>& boxes) {
+Agreement compareUnscaled(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame,
+                          const DrawnBox& box, const std::vector<DrawnBox>& boxes) {
     Agreement total;
     for (int y = box.rect.y0; y < box.rect.y1; ++y)
         for (int x = box.rect.x0; x < box.rect.x1; ++x) {
@@ -136,7 +142,8 @@ std::vector<std::string> disagreements(const engine::RgbaPixels& reference, cons
             continue;
         }
         const Agreement a = compareUnscaled(reference, frame, box, boxes);
-        if (a.shareWithin4() < kShareRequired || a.largest > kUnscaledLargest) out.push_back(describe(box.what, a));
+        if (a.shareWithin4() < kShareRequired || a.largest > kUnscaledLargest)
+            out.push_back(describe(box.what, a));
     }
     return out;
 }

@@ -3,8 +3,8 @@
 // How closely a frame drawn by one renderer matches the same frame drawn by another: over
 // the whole frame and over each picture drawn, from the scene's dump.
 
-#include "engine/Geometry.h"
-#include "engine/Image.h"
+#include "engine/core/Geometry.h"
+#include "engine/image/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +29,8 @@ struct Agreement {
     double shareWithin32() const { return pixels ? double(within32) / double(pixels) : 1; }
 };
 
-Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame, PixelRect region);
+Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame,
+                        PixelRect region);
 Agreement compareFrames(const engine::RgbaPixels& reference, const engine::RgbaPixels& frame);
 
 // A picture the scene draws (sprite, label, menu item, button), where it lands on a frame

@@ -4,12 +4,12 @@
 // store in a throw-away data directory, a Java side that records what the game asks of
 // it (and can lack methods), and one log of everything the game did, frame by frame.
 
+#include "engine/host/Engine.h"
+#include "engine/host/EngineObserver.h"
+#include "engine/host/JavaStaticCalls.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "game/content/LevelCatalogue.h"
-#include "engine/Engine.h"
-#include "engine/EngineObserver.h"
-#include "engine/JavaStaticCalls.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "game/screens/GameScene.h"
 #include "tests/support/FixtureAssets.h"
 
@@ -57,8 +57,8 @@ public:
     std::vector<Lookup> lookups;
     int liveClassRefs = 0;
 
-    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath, std::string_view method,
-                             std::string_view signature) override {
+    bool getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath,
+                             std::string_view method, std::string_view signature) override {
         lookups.push_back({std::string(classPath), std::string(method), std::string(signature)});
         const std::string name = simpleName(classPath) + "." + std::string(method);
         log_.push_back({GameEvent::Kind::Lookup, frame_, name});

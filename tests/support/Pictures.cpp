@@ -1,8 +1,8 @@
 #include "tests/support/Pictures.h"
 
-#include "engine/FileBytes.h"
-#include "engine/ImageDecoder.h"
-#include "engine/PngFile.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/PngFile.h"
+#include "engine/storage/FileBytes.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,7 +19,8 @@ engine::RgbaPixels filledPixels(int width, int height, engine::Color3 color, std
     return pixels;
 }
 
-void fillRect(engine::RgbaPixels& pixels, int x, int y, int w, int h, engine::Color3 color, std::uint8_t alpha) {
+void fillRect(engine::RgbaPixels& pixels, int x, int y, int w, int h, engine::Color3 color,
+              std::uint8_t alpha) {
     for (int row = std::max(0, y); row < std::min(pixels.height, y + h); ++row)
         for (int col = std::max(0, x); col < std::min(pixels.width, x + w); ++col) {
             std::uint8_t* p = pixels.at(col, row);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Image.h"
+#include "engine/core/Geometry.h"
+#include "engine/image/Image.h"
 
 #include <filesystem>
 
@@ -10,7 +10,8 @@ namespace testsupport {
 // A `width` x `height` picture of one colour.
 engine::RgbaPixels filledPixels(int width, int height, engine::Color3 color, std::uint8_t alpha = 255);
 // Paints the rectangle (x, y, w, h), rows counted from the top, in one colour.
-void fillRect(engine::RgbaPixels& pixels, int x, int y, int w, int h, engine::Color3 color, std::uint8_t alpha = 255);
+void fillRect(engine::RgbaPixels& pixels, int x, int y, int w, int h, engine::Color3 color,
+              std::uint8_t alpha = 255);
 // Writes `pixels` as a PNG or JPEG file, throwing when it cannot.
 void writePngFile(const std::filesystem::path& file, const engine::RgbaPixels& pixels);
 void writeJpegFile(const std::filesystem::path& file, const engine::RgbaPixels& pixels, int quality);

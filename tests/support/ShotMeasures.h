@@ -3,7 +3,7 @@
 // Measures of a frame drawn from one art set against the same frame from the other: how
 // alike they are once brought to one size, and how sharp each is over a region.
 
-#include "engine/Image.h"
+#include "engine/image/Image.h"
 #include "tests/support/FrameAgreement.h"
 
 #include <vector>

@@ -44,7 +44,8 @@ std::optional<Image> load(const std::string& rel) {
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
-        check(false, rel + ": cannot be decoded (" + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")");
+        check(false,
+              rel + ": cannot be decoded (" + (stbi_failure_reason() ? stbi_failure_reason() : "?") + ")");
         return std::nullopt;
     }
     Image img;
@@ -67,18 +68,23 @@ std::string dims(const Image& i) { return std::to_string(i.w) + "x" + std::to_st
 // ---------------------------------------------------------------- pictures
 
 void picturesHaveTheirSizes() {
-    const char* fullScreen[] = {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/commingbg.jpg", "Image/lvlbg.png",
-                                "Image/backscreen.png", "Level1to20/bg5.png", "Level1to20/bg2.png", "Level1to20/bg3.png"};
+    const char* fullScreen[] = {"Image/loadingbg.jpg", "Image/mainpage.png",   "Image/commingbg.jpg",
+                                "Image/lvlbg.png",     "Image/backscreen.png", "Level1to20/bg5.png",
+                                "Level1to20/bg2.png",  "Level1to20/bg3.png"};
     for (const char* f : fullScreen) {
-        if (auto img = load(f)) check(img->w == 800 && img->h == 480, std::string(f) + " is " + dims(*img) + ", not 800x480");
+        if (auto img = load(f))
+            check(img->w == 800 && img->h == 480, std::string(f) + " is " + dims(*img) + ", not 800x480");
     }
     for (char c : std::string("LOADING")) {
         const std::string f = std::string("Image/") + c + ".png";
-        if (auto img = load(f)) check(img->w <= 64 && img->h <= 70 && img->w >= 40, f + " is " + dims(*img) + ", tiles are 70 px apart");
+        if (auto img = load(f))
+            check(img->w <= 64 && img->h <= 70 && img->w >= 40,
+                  f + " is " + dims(*img) + ", tiles are 70 px apart");
     }
     if (auto play = load("Image/play1.png")) {
         auto pressed = load("Image/play2.png");
-        check(pressed && pressed->w == play->w && pressed->h == play->h, "play1.png and play2.png differ in size");
+        check(pressed && pressed->w == play->w && pressed->h == play->h,
+              "play1.png and play2.png differ in size");
         check(pressed && pressed->rgba != play->rgba, "play2.png looks exactly like play1.png");
         check(play->w * 1.2 < 260 && play->h * 1.2 < 100, "play button too large at 1.2x: " + dims(*play));
     }
@@ -91,26 +97,34 @@ void picturesHaveTheirSizes() {
     }
     for (const char* f : {"Image/unlocked.png", "Image/locked.png"}) {
         // Cells sit 150 px across and 100 px down at 1.2x.
-        if (auto img = load(f)) check(img->w <= 120 && img->h <= 80 && img->w * 1.2 <= 150 && img->h * 1.2 <= 100, std::string(f) + " is " + dims(*img));
+        if (auto img = load(f))
+            check(img->w <= 120 && img->h <= 80 && img->w * 1.2 <= 150 && img->h * 1.2 <= 100,
+                  std::string(f) + " is " + dims(*img));
     }
     if (auto wheel = load("Level1to20/image6.png")) {
-        check(wheel->w < 50 && wheel->w >= 36 && wheel->h >= 56 && wheel->h <= 64, "letter wheel is " + dims(*wheel));
+        check(wheel->w < 50 && wheel->w >= 36 && wheel->h >= 56 && wheel->h <= 64,
+              "letter wheel is " + dims(*wheel));
         // The letter is drawn 7 px left of and 5 px below the centre: that spot must be an opaque, light face.
         const int x = wheel->w / 2 - 7, y = wheel->h / 2 + 5;
         const unsigned char* p = &wheel->rgba[(static_cast<std::size_t>(y) * wheel->w + x) * 4];
-        check(p[3] == 255 && (p[0] + p[1] + p[2]) / 3 > 200, "letter wheel face under the letter is not light and opaque");
+        check(p[3] == 255 && (p[0] + p[1] + p[2]) / 3 > 200,
+              "letter wheel face under the letter is not light and opaque");
     }
     if (auto board = load("Level1to20/board.png")) {
-        check(board->w >= 340 && board->w <= 400 && board->h >= 220 && board->h <= 270, "board is " + dims(*board));
+        check(board->w >= 340 && board->w <= 400 && board->h >= 220 && board->h <= 270,
+              "board is " + dims(*board));
     }
     if (auto icon = load("icon.png")) check(icon->w == 256 && icon->h == 256, "icon is " + dims(*icon));
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         if (auto icon = load("icons/" + std::to_string(size) + ".png"))
-            check(icon->w == size && icon->h == size, "icons/" + std::to_string(size) + ".png is " + dims(*icon));
+            check(icon->w == size && icon->h == size,
+                  "icons/" + std::to_string(size) + ".png is " + dims(*icon));
     // The keyboard's highlight frames a wheel and leaves its face, where the letter is, clear.
     if (auto frame = load("Level1to20/highlight.png")) {
-        check(frame->w > 44 && frame->w < 100 && frame->h > 60 && frame->h < 100, "highlight is " + dims(*frame));
-        const unsigned char* centre = &frame->rgba[(static_cast<std::size_t>(frame->h / 2) * frame->w + frame->w / 2) * 4];
+        check(frame->w > 44 && frame->w < 100 && frame->h > 60 && frame->h < 100,
+              "highlight is " + dims(*frame));
+        const unsigned char* centre =
+            &frame->rgba[(static_cast<std::size_t>(frame->h / 2) * frame->w + frame->w / 2) * 4];
         check(centre[3] == 0, "the highlight covers the wheel's face");
     }
 }
@@ -133,8 +147,10 @@ void backgroundsFrameTheOpening() {
                 }
             }
         }
-        check(clear > 0 && clearBad == 0, std::string(f) + ": " + std::to_string(clearBad) + " opening pixels are not transparent");
-        check(solidBad == 0, std::string(f) + ": " + std::to_string(solidBad) + " pixels outside the opening are not opaque");
+        check(clear > 0 && clearBad == 0,
+              std::string(f) + ": " + std::to_string(clearBad) + " opening pixels are not transparent");
+        check(solidBad == 0, std::string(f) + ": " + std::to_string(solidBad) +
+                                 " pixels outside the opening are not opaque");
     }
 }
 
@@ -156,15 +172,18 @@ void wingsCoverTheOpening() {
                 if (covered < 0.98) ++holes;
             }
         }
-        check(holes == 0, "set " + std::to_string(set) + ": closed wings leave " + std::to_string(holes) + " pixels of the opening uncovered");
-        check(left->rgba != right->rgba, "set " + std::to_string(set) + ": left and right wings are identical");
+        check(holes == 0, "set " + std::to_string(set) + ": closed wings leave " + std::to_string(holes) +
+                              " pixels of the opening uncovered");
+        check(left->rgba != right->rgba,
+              "set " + std::to_string(set) + ": left and right wings are identical");
     }
 }
 
 void jpegsAreJpegs() {
     for (const char* f : {"Image/loadingbg.jpg", "Image/commingbg.jpg"}) {
         const std::string bytes = readFile(f);
-        check(bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+        check(bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                  static_cast<unsigned char>(bytes[1]) == 0xD8 &&
                   static_cast<unsigned char>(bytes[2]) == 0xFF,
               std::string(f) + " is not a JPEG file");
     }
@@ -244,7 +263,8 @@ std::optional<BmFont> parseFont(const std::string& rel) {
         } else if (tag == "char") {
             const int id = num(f, "id");
             check(!font.chars.count(id), rel + ": character " + std::to_string(id) + " listed twice");
-            font.chars[id] = {num(f, "x"), num(f, "y"), num(f, "width"), num(f, "height"), num(f, "xoffset"), num(f, "yoffset"), num(f, "xadvance")};
+            font.chars[id] = {num(f, "x"),       num(f, "y"),       num(f, "width"),   num(f, "height"),
+                              num(f, "xoffset"), num(f, "yoffset"), num(f, "xadvance")};
             num(f, "page");
         } else if (tag == "kernings") {
             declaredKernings = num(f, "count");
@@ -255,8 +275,10 @@ std::optional<BmFont> parseFont(const std::string& rel) {
             ok = false;
         }
     }
-    check(declaredChars == static_cast<int>(font.chars.size()), rel + ": chars count does not match the char lines");
-    check(declaredKernings == static_cast<int>(font.kerning.size()), rel + ": kernings count does not match the kerning lines");
+    check(declaredChars == static_cast<int>(font.chars.size()),
+          rel + ": chars count does not match the char lines");
+    check(declaredKernings == static_cast<int>(font.kerning.size()),
+          rel + ": kernings count does not match the kerning lines");
     check(font.pages == 1 && !font.pageFile.empty(), rel + ": expected exactly one page");
     if (!ok) return std::nullopt;
     return font;
@@ -265,14 +287,17 @@ std::optional<BmFont> parseFont(const std::string& rel) {
 void checkFont(const std::string& rel, int minLine, int maxLine) {
     auto font = parseFont(rel);
     if (!font) return;
-    for (int c = 32; c <= 126; ++c) check(font->chars.count(c) == 1, rel + ": character " + std::to_string(c) + " missing");
+    for (int c = 32; c <= 126; ++c)
+        check(font->chars.count(c) == 1, rel + ": character " + std::to_string(c) + " missing");
     check(font->lineHeight >= minLine && font->lineHeight <= maxLine,
-          rel + ": line height " + std::to_string(font->lineHeight) + " outside " + std::to_string(minLine) + ".." + std::to_string(maxLine));
+          rel + ": line height " + std::to_string(font->lineHeight) + " outside " + std::to_string(minLine) +
+              ".." + std::to_string(maxLine));
     check(font->base > 0 && font->base < font->lineHeight, rel + ": baseline outside the line");
     const std::string pageRel = (fs::path(rel).parent_path() / font->pageFile).string();
     auto page = load(pageRel);
     if (!page) return;
-    check(page->w == font->scaleW && page->h == font->scaleH, rel + ": page is " + dims(*page) + " but scaleW/scaleH say otherwise");
+    check(page->w == font->scaleW && page->h == font->scaleH,
+          rel + ": page is " + dims(*page) + " but scaleW/scaleH say otherwise");
     std::vector<int> owner(static_cast<std::size_t>(page->w) * page->h, -1);
     int overlaps = 0, outside = 0, blank = 0;
     for (const auto& [id, ch] : font->chars) {
@@ -315,14 +340,16 @@ void riddleTextFitsTheBoard() {
     if (!font) return;
     // The longest riddle in the catalogue, with the blanks it is stored with.
     const std::string longest =
-        " I have an eye but am blind, a sea, but no water; a bee, but no honey; Tea but no coffee; and a why, but no answer. What am I? ";
+        " I have an eye but am blind, a sea, but no water; a bee, but no honey; Tea but no coffee; and a "
+        "why, but no answer. What am I? ";
     check(longest.size() == 127, "sample riddle is not 127 characters");
     const double scale = 0.25, wrapWidth = 370 * 2.6;  // the label is 2.6 board widths wide before scaling
     auto width = [&](const std::string& s) {
         double w = 0;
         for (std::size_t i = 0; i < s.size(); ++i) {
             w += font->chars.count(s[i]) ? font->chars[s[i]].adv : 0;
-            if (i + 1 < s.size() && font->kerning.count({s[i], s[i + 1]})) w += font->kerning[{s[i], s[i + 1]}];
+            if (i + 1 < s.size() && font->kerning.count({s[i], s[i + 1]}))
+                w += font->kerning[{s[i], s[i + 1]}];
         }
         return w;
     };
@@ -346,20 +373,23 @@ void riddleTextFitsTheBoard() {
     check(height <= 200, "the longest riddle is " + std::to_string(height) + " px tall on a 246 px board");
     check(widest * scale <= 0.65 * 370 + 1, "a wrapped riddle line is wider than the text area");
     // Ordinary lowercase prose, spaces included, should give roughly 26-30 characters per wrapped line.
-    const std::string prose = "the more you take the more you leave behind and what has keys but cannot open a door";
+    const std::string prose =
+        "the more you take the more you leave behind and what has keys but cannot open a door";
     const double perLine = 240 / (width(prose) / prose.size() * scale);
-    check(perLine >= 24 && perLine <= 34, "about " + std::to_string(perLine) + " characters of prose fit a line");
+    check(perLine >= 24 && perLine <= 34,
+          "about " + std::to_string(perLine) + " characters of prose fit a line");
 }
 
 // The twice-resolution set: the same pictures at exactly twice the pixels, fonts that lay text out alike.
 const char* const kDoubledPictures[] = {
-    "Image/A.png", "Image/D.png", "Image/G.png", "Image/I.png", "Image/L.png", "Image/N.png", "Image/O.png",
-    "Image/backscreen.png", "Image/commingbg.jpg", "Image/loadingbg.jpg", "Image/locked.png", "Image/lvlbg.png",
-    "Image/mainpage.png", "Image/more.png", "Image/play1.png", "Image/play2.png", "Image/ppBtn.png",
-    "Image/unlocked.png", "Level1to20/bg2.png", "Level1to20/bg3.png", "Level1to20/bg5.png", "Level1to20/board.png",
-    "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/left1.png", "Level1to20/left2.png", "Level1to20/left3.png",
-    "Level1to20/right1.png", "Level1to20/right2.png", "Level1to20/right3.png", "Level1to20/text.png",
-    "fonts/lvlpgfont-export.png"};
+    "Image/A.png",           "Image/D.png",           "Image/G.png",           "Image/I.png",
+    "Image/L.png",           "Image/N.png",           "Image/O.png",           "Image/backscreen.png",
+    "Image/commingbg.jpg",   "Image/loadingbg.jpg",   "Image/locked.png",      "Image/lvlbg.png",
+    "Image/mainpage.png",    "Image/more.png",        "Image/play1.png",       "Image/play2.png",
+    "Image/ppBtn.png",       "Image/unlocked.png",    "Level1to20/bg2.png",    "Level1to20/bg3.png",
+    "Level1to20/bg5.png",    "Level1to20/board.png",  "Level1to20/image6.png", "Level1to20/highlight.png",
+    "Level1to20/left1.png",  "Level1to20/left2.png",  "Level1to20/left3.png",  "Level1to20/right1.png",
+    "Level1to20/right2.png", "Level1to20/right3.png", "Level1to20/text.png",   "fonts/lvlpgfont-export.png"};
 
 void doubledPicturesHaveTwiceTheSize() {
     for (const char* f : kDoubledPictures) {
@@ -383,7 +413,8 @@ void doubledFontLaysOutAlike(const std::string& rel) {
         const auto it = doubled->chars.find(id);
         if (it == doubled->chars.end() || it->second.adv != 2 * ch.adv) ++advances;
     }
-    check(advances == 0, "2x/" + rel + ": " + std::to_string(advances) + " advances are not twice the design font's");
+    check(advances == 0,
+          "2x/" + rel + ": " + std::to_string(advances) + " advances are not twice the design font's");
     int kerning = 0;
     for (const auto& [pair, amount] : design->kerning) {
         const auto it = doubled->kerning.find(pair);
@@ -400,19 +431,24 @@ void hostPagesStayLocal() {
         const std::string html = readFile(f);
         check(html.rfind("<!DOCTYPE html>", 0) == 0, std::string(f) + " is not an HTML page");
         check(html.find("<script") == std::string::npos, std::string(f) + " contains a script");
-        check(html.find("http:") == std::string::npos && html.find("https:") == std::string::npos && html.find("//") == std::string::npos,
+        check(html.find("http:") == std::string::npos && html.find("https:") == std::string::npos &&
+                  html.find("//") == std::string::npos,
               std::string(f) + " links outside the game");
     }
     const std::string privacy = readFile("host/privacy.html");
-    check(privacy.find("best level") != std::string::npos && privacy.find("No data leaves") != std::string::npos &&
+    check(privacy.find("best level") != std::string::npos &&
+              privacy.find("No data leaves") != std::string::npos &&
               privacy.find("no advertisements") != std::string::npos,
-          "privacy page does not state what is stored, that nothing leaves the device and that there are no ads");
+          "privacy page does not state what is stored, that nothing leaves the device and that there are no "
+          "ads");
 }
 
 void bundledFontIsIntact() {
     const std::string ttf = readFile("arial.ttf");
-    check(ttf.size() > 100000 && ttf.compare(0, 4, std::string("\x00\x01\x00\x00", 4)) == 0, "arial.ttf is not a TrueType font");
-    check(readFile("arial.LICENSE.txt").find("Bitstream") != std::string::npos, "arial.LICENSE.txt is not the DejaVu licence");
+    check(ttf.size() > 100000 && ttf.compare(0, 4, std::string("\x00\x01\x00\x00", 4)) == 0,
+          "arial.ttf is not a TrueType font");
+    check(readFile("arial.LICENSE.txt").find("Bitstream") != std::string::npos,
+          "arial.LICENSE.txt is not the DejaVu licence");
 }
 
 void withinSizeBudget() {
@@ -440,11 +476,13 @@ int main(int argc, char** argv) {
         {"level font", [] { checkFont("fonts/lvlpgfont-export.fnt", 20, 26); }},
         {"riddle fit", riddleTextFitsTheBoard},
         {"2x pictures", doubledPicturesHaveTwiceTheSize},
-        {"2x riddle font", [] {
+        {"2x riddle font",
+         [] {
              checkFont("2x/Level1to20/text.fnt", 128, 160);
              doubledFontLaysOutAlike("Level1to20/text.fnt");
          }},
-        {"2x level font", [] {
+        {"2x level font",
+         [] {
              checkFont("2x/fonts/lvlpgfont-export.fnt", 40, 52);
              doubledFontLaysOutAlike("fonts/lvlpgfont-export.fnt");
          }},

@@ -51,7 +51,8 @@ Coverage render(GlyphPtr glyph) {
     GlyphPtr owned(g);
     auto* bg = reinterpret_cast<FT_BitmapGlyph>(g);
     const FT_Bitmap& bm = bg->bitmap;
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.rows > 0) throw std::runtime_error("unexpected glyph pixel mode");
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.rows > 0)
+        throw std::runtime_error("unexpected glyph pixel mode");
     Coverage c;
     c.left = bg->left;
     c.top = bg->top;
@@ -70,7 +71,7 @@ struct Glyph {
     int id = 0;
     int xoffset = 0, yoffset = 0, xadvance = 0;
     int width = 0, height = 0;
-    int x = 0, y = 0;                  // place on the page
+    int x = 0, y = 0;                // place on the page
     std::vector<std::uint8_t> rgba;  // straight alpha
 };
 
@@ -79,8 +80,8 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(c * 255.0f));
 }
 
-Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker, int code, int base, int capTop,
-                 int xadvance) {
+Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker, int code, int base,
+                 int capTop, int xadvance) {
     FT_Face face = font.face();
     if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
         throw std::runtime_error("cannot load character " + std::to_string(code) + " from " + font.path());
@@ -91,7 +92,8 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
     if (face->glyph->outline.n_points == 0) return glyph;  // the space has nothing to draw
 
     FT_Glyph raw = nullptr;
-    if (FT_Get_Glyph(face->glyph, &raw) != 0) throw std::runtime_error("cannot copy glyph " + std::to_string(code));
+    if (FT_Get_Glyph(face->glyph, &raw) != 0)
+        throw std::runtime_error("cannot copy glyph " + std::to_string(code));
     GlyphPtr source(raw);
 
     FT_Glyph fillCopy = nullptr;
@@ -122,8 +124,8 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
     const bool hasShadow = style.shadowOpacity > 0.0;
     if (hasShadow) {
         const int b = style.shadowBlur;
-        grow(silhouette.left + style.shadowDx - b, silhouette.top - style.shadowDy + b, silhouette.width + 2 * b,
-             silhouette.height + 2 * b);
+        grow(silhouette.left + style.shadowDx - b, silhouette.top - style.shadowDy + b,
+             silhouette.width + 2 * b, silhouette.height + 2 * b);
     }
     const int w = x1 - x0, h = y1 - y0;
 
@@ -144,7 +146,8 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
         blurAlpha(mask.surface(), style.shadowBlur / style.scale, style.scale);
         cairo_surface_flush(mask.surface());
         for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) shadow[static_cast<std::size_t>(y) * w + x] = data[y * stride + x] / 255.0f;
+            for (int x = 0; x < w; ++x)
+                shadow[static_cast<std::size_t>(y) * w + x] = data[y * stride + x] / 255.0f;
         }
     }
 
@@ -168,7 +171,9 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
                 b = static_cast<float>(c.b) * alpha + b * (1 - alpha);
                 a = alpha + a * (1 - alpha);
             };
-            if (hasShadow) over(style.shadow, shadow[static_cast<std::size_t>(y) * w + x] * static_cast<float>(style.shadowOpacity));
+            if (hasShadow)
+                over(style.shadow,
+                     shadow[static_cast<std::size_t>(y) * w + x] * static_cast<float>(style.shadowOpacity));
             if (stroker) over(style.outline, outline.at(gx - outline.left, outline.top - gy));
             over(fillColour, fill.at(gx - fill.left, fill.top - gy));
             std::uint8_t* px = &glyph.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
@@ -192,7 +197,8 @@ Glyph buildGlyph(const Font& font, const BmFontStyle& style, FT_Stroker stroker,
 void pack(std::vector<Glyph>& glyphs, const BmFontStyle& style) {
     std::vector<Glyph*> order;
     for (Glyph& g : glyphs) order.push_back(&g);
-    std::stable_sort(order.begin(), order.end(), [](const Glyph* a, const Glyph* b) { return a->height > b->height; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Glyph* a, const Glyph* b) { return a->height > b->height; });
     int x = style.spacing, y = style.spacing, shelf = 0;
     for (Glyph* g : order) {
         if (g->width == 0 || g->height == 0) continue;
@@ -201,7 +207,8 @@ void pack(std::vector<Glyph>& glyphs, const BmFontStyle& style) {
             y += shelf + style.spacing;
             shelf = 0;
         }
-        if (y + g->height + style.spacing > style.pageHeight || g->width + 2 * style.spacing > style.pageWidth) {
+        if (y + g->height + style.spacing > style.pageHeight ||
+            g->width + 2 * style.spacing > style.pageWidth) {
             throw std::runtime_error("glyphs do not fit a " + std::to_string(style.pageWidth) + "x" +
                                      std::to_string(style.pageHeight) + " font page");
         }
@@ -215,7 +222,8 @@ void pack(std::vector<Glyph>& glyphs, const BmFontStyle& style) {
 std::string fmtLine(const char* fmt, auto... args) {
     char buffer[512];
     const int n = std::snprintf(buffer, sizeof buffer, fmt, args...);
-    if (n < 0 || n >= static_cast<int>(sizeof buffer)) throw std::runtime_error("font description line too long");
+    if (n < 0 || n >= static_cast<int>(sizeof buffer))
+        throw std::runtime_error("font description line too long");
     return std::string(buffer, static_cast<std::size_t>(n));
 }
 
@@ -242,9 +250,11 @@ LayoutMetrics measureLayout(const Font& font, const BmFontStyle& design, int sca
     m.lineHeight = static_cast<int>((face->size->metrics.height + 32) >> 6) * scale;
     for (int code = firstChar; code <= lastChar; ++code) {
         if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
-            throw std::runtime_error("cannot load character " + std::to_string(code) + " from " + font.path());
+            throw std::runtime_error("cannot load character " + std::to_string(code) + " from " +
+                                     font.path());
         }
-        m.advances.push_back((static_cast<int>((face->glyph->advance.x + 32) >> 6) + design.extraAdvance) * scale);
+        m.advances.push_back((static_cast<int>((face->glyph->advance.x + 32) >> 6) + design.extraAdvance) *
+                             scale);
     }
     if (!FT_HAS_KERNING(face)) return m;
     for (int l = firstChar; l <= lastChar; ++l) {
@@ -253,7 +263,9 @@ LayoutMetrics measureLayout(const Font& font, const BmFontStyle& design, int sca
             FT_Get_Kerning(face, FT_Get_Char_Index(face, static_cast<FT_ULong>(l)),
                            FT_Get_Char_Index(face, static_cast<FT_ULong>(r)), FT_KERNING_DEFAULT, &k);
             const long amount = (k.x + (k.x >= 0 ? 32 : -32)) / 64;
-            if (amount != 0) m.kerning.push_back(fmtLine("kerning first=%-3d second=%-3d amount=%ld\n", l, r, amount * scale));
+            if (amount != 0)
+                m.kerning.push_back(
+                    fmtLine("kerning first=%-3d second=%-3d amount=%ld\n", l, r, amount * scale));
         }
     }
     return m;
@@ -289,7 +301,8 @@ std::vector<std::uint8_t> composePage(const std::vector<Glyph>& glyphs, const Bm
     std::vector<std::uint8_t> pagePixels(static_cast<std::size_t>(style.pageWidth) * style.pageHeight * 4, 0);
     for (const Glyph& g : glyphs) {
         for (int y = 0; y < g.height; ++y) {
-            std::copy_n(&g.rgba[static_cast<std::size_t>(y) * g.width * 4], static_cast<std::size_t>(g.width) * 4,
+            std::copy_n(&g.rgba[static_cast<std::size_t>(y) * g.width * 4],
+                        static_cast<std::size_t>(g.width) * 4,
                         &pagePixels[(static_cast<std::size_t>(g.y + y) * style.pageWidth + g.x) * 4]);
         }
     }
@@ -314,7 +327,8 @@ std::string describe(const Font& font, const BmFontStyle& style, const LayoutMet
     text += fmtLine("chars count=%d\n", static_cast<int>(glyphs.size()));
     for (const Glyph& g : glyphs) {
         text += fmtLine(
-            "char id=%-4d x=%-5d y=%-5d width=%-5d height=%-5d xoffset=%-5d yoffset=%-5d xadvance=%-5d page=0  "
+            "char id=%-4d x=%-5d y=%-5d width=%-5d height=%-5d xoffset=%-5d yoffset=%-5d xadvance=%-5d "
+            "page=0  "
             "chnl=15\n",
             g.id, g.x, g.y, g.width, g.height, g.xoffset, g.yoffset, g.xadvance);
     }

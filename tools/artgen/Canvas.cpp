@@ -7,15 +7,17 @@
 namespace artgen {
 
 Canvas::Canvas(int width, int height, int scale, Kind kind) : width_(width), height_(height), scale_(scale) {
-    if (scale < 1 || scale > 4 || width <= 0 || height <= 0 || width * scale > 8192 || height * scale > 8192) {
-        throw std::runtime_error("canvas size out of range: " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " at scale " + std::to_string(scale));
+    if (scale < 1 || scale > 4 || width <= 0 || height <= 0 || width * scale > 8192 ||
+        height * scale > 8192) {
+        throw std::runtime_error("canvas size out of range: " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " at scale " + std::to_string(scale));
     }
-    surface_ = cairo_image_surface_create(kind == Kind::Colour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8, pixelWidth(),
-                                          pixelHeight());
+    surface_ = cairo_image_surface_create(kind == Kind::Colour ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_A8,
+                                          pixelWidth(), pixelHeight());
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
         release();
-        throw std::runtime_error("cairo could not create a " + std::to_string(width) + "x" + std::to_string(height) + " surface");
+        throw std::runtime_error("cairo could not create a " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " surface");
     }
     cr_ = cairo_create(surface_);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
@@ -33,7 +35,10 @@ Canvas::Canvas(int width, int height, int scale, Kind kind) : width_(width), hei
 Canvas::~Canvas() { release(); }
 
 Canvas::Canvas(Canvas&& other) noexcept
-    : width_(other.width_), height_(other.height_), scale_(other.scale_), surface_(std::exchange(other.surface_, nullptr)),
+    : width_(other.width_),
+      height_(other.height_),
+      scale_(other.scale_),
+      surface_(std::exchange(other.surface_, nullptr)),
       cr_(std::exchange(other.cr_, nullptr)) {}
 
 Canvas& Canvas::operator=(Canvas&& other) noexcept {
@@ -102,7 +107,9 @@ std::vector<std::uint8_t> Canvas::toRgb(Rgb matte) const {
     std::vector<std::uint8_t> out(n * 3);
     for (std::size_t i = 0; i < n; ++i) {
         const int a = rgba[i * 4 + 3];
-        auto over = [a](int c, int m) { return static_cast<std::uint8_t>((c * a + m * (255 - a) + 127) / 255); };
+        auto over = [a](int c, int m) {
+            return static_cast<std::uint8_t>((c * a + m * (255 - a) + 127) / 255);
+        };
         out[i * 3 + 0] = over(rgba[i * 4 + 0], mr);
         out[i * 3 + 1] = over(rgba[i * 4 + 1], mg);
         out[i * 3 + 2] = over(rgba[i * 4 + 2], mb);

@@ -22,7 +22,9 @@ void confetti(Canvas& c, std::uint32_t seed, int count, Rect keepClear) {
         const Rgb col = colours[rng.below(7)];
         const int kind = rng.below(3);
         const double size = rng.uniform(4, 8);
-        if (x > keepClear.x && x < keepClear.x + keepClear.w && y > keepClear.y && y < keepClear.y + keepClear.h) continue;
+        if (x > keepClear.x && x < keepClear.x + keepClear.w && y > keepClear.y &&
+            y < keepClear.y + keepClear.h)
+            continue;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, rot);
@@ -83,8 +85,9 @@ void trophy(Canvas& c, double cx, double top) {
     }
     cup(cr);
     {
-        Gradient g = Gradient::linear(cx - 62, 0, cx + 62, 0,
-                                      {{0, goldDark}, {0.3, goldLight}, {0.45, pal::gold}, {1, darker(goldDark, 0.2)}});
+        Gradient g = Gradient::linear(
+            cx - 62, 0, cx + 62, 0,
+            {{0, goldDark}, {0.3, goldLight}, {0.45, pal::gold}, {1, darker(goldDark, 0.2)}});
         g.use(cr);
         cairo_fill_preserve(cr);
     }
@@ -103,7 +106,8 @@ void trophy(Canvas& c, double cx, double top) {
     cairo_stroke(cr);
     base(cr);
     {
-        Gradient g = Gradient::linear(cx - 50, 0, cx + 50, 0, {{0, hex(0x5B2C8F)}, {0.35, hex(0x9B6BDF)}, {1, hex(0x3B1E66)}});
+        Gradient g = Gradient::linear(cx - 50, 0, cx + 50, 0,
+                                      {{0, hex(0x5B2C8F)}, {0.35, hex(0x9B6BDF)}, {1, hex(0x3B1E66)}});
         g.use(cr);
         cairo_fill_preserve(cr);
     }

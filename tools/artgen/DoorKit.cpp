@@ -4,12 +4,14 @@
 
 namespace artgen {
 
-void writeWings(ArtContext& ctx, const std::string& leftFile, const std::string& rightFile, const WingPainter& paint) {
+void writeWings(ArtContext& ctx, const std::string& leftFile, const std::string& rightFile,
+                const WingPainter& paint) {
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
         Canvas c = ctx.out.canvas(static_cast<int>(layout::panelW), static_cast<int>(layout::panelH));
         // One pixel past the seam on each wing so rounding on screen never opens a gap between them.
-        const double seamLocal = left ? layout::seamX + 1 - layout::leftPanelX : layout::seamX - 1 - layout::rightPanelX;
+        const double seamLocal =
+            left ? layout::seamX + 1 - layout::leftPanelX : layout::seamX - 1 - layout::rightPanelX;
         const Rect wing = left ? Rect{0, 0, seamLocal, layout::panelH}
                                : Rect{seamLocal, 0, layout::panelW - seamLocal, layout::panelH};
         cairo_t* cr = c.cr();
@@ -42,7 +44,8 @@ void wingFrameShade(Canvas& c, Rect wing, bool left) {
     const double dir = left ? 1 : -1;
     Gradient g = Gradient::linear(outer, 0, outer + dir * 12, 0, {{0, pal::ink, 0.45}, {1, pal::ink, 0.0}});
     g.use(cr);
-    cairo_rectangle(cr, left ? 0 : outer - 12, 0, left ? outer + 12 : layout::panelW - outer + 12, layout::panelH);
+    cairo_rectangle(cr, left ? 0 : outer - 12, 0, left ? outer + 12 : layout::panelW - outer + 12,
+                    layout::panelH);
     cairo_fill(cr);
 }
 

@@ -28,7 +28,8 @@ inline constexpr Rect wheelRow{246, 350, 518, 70};
 // Draws one wing of a door: `paint` gets the canvas and the wing's rectangle in sprite coordinates
 // (clipped to it) and whether it is the left wing.
 using WingPainter = std::function<void(Canvas&, Rect wing, bool left)>;
-void writeWings(ArtContext& ctx, const std::string& leftFile, const std::string& rightFile, const WingPainter& paint);
+void writeWings(ArtContext& ctx, const std::string& leftFile, const std::string& rightFile,
+                const WingPainter& paint);
 
 // Clears the door opening so the wings show through, after the background is painted.
 void punchOpening(Canvas& background);

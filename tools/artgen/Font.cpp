@@ -33,7 +33,8 @@ Font::~Font() {
 
 std::string Font::familyName() const {
     std::string name = face_->family_name ? face_->family_name : "Unknown";
-    if (face_->style_name && std::string(face_->style_name) != "Book" && std::string(face_->style_name) != "Regular") {
+    if (face_->style_name && std::string(face_->style_name) != "Book" &&
+        std::string(face_->style_name) != "Regular") {
         name += " ";
         name += face_->style_name;
     }
@@ -47,9 +48,7 @@ void Font::setSize(double size) const {
     }
 }
 
-unsigned Font::glyphIndex(char c) const {
-    return FT_Get_Char_Index(face_, static_cast<unsigned char>(c));
-}
+unsigned Font::glyphIndex(char c) const { return FT_Get_Char_Index(face_, static_cast<unsigned char>(c)); }
 
 double Font::measure(std::string_view text, double size) const {
     setSize(size);
@@ -160,7 +159,8 @@ void Font::appendPath(cairo_t* cr, std::string_view text, double x, double basel
     }
 }
 
-void Font::appendPathCentred(cairo_t* cr, std::string_view text, double cx, double baseline, double size) const {
+void Font::appendPathCentred(cairo_t* cr, std::string_view text, double cx, double baseline,
+                             double size) const {
     appendPath(cr, text, cx - measure(text, size) / 2.0, baseline, size);
 }
 

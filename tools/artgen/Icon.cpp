@@ -38,8 +38,8 @@ Canvas drawIcon(ArtContext& ctx, const Canvas& sky, int size) {
     // The game's letter wheel, large, with the question every riddle poses.
     const Rect drum{128 - 66 + 22, 128 - 88, 132, 180};
     softShadow(
-        c, [&](cairo_t* k) { roundedRect(k, drum.x, drum.y + 6, drum.w, drum.h, 20); }, 0, 6 * scale, blur(12),
-        pal::ink, 0.6);
+        c, [&](cairo_t* k) { roundedRect(k, drum.x, drum.y + 6, drum.w, drum.h, 20); }, 0, 6 * scale,
+        blur(12), pal::ink, 0.6);
     letterDrum(c, drum, pal::orange, &ctx.sans, "?");
     return c;
 }
@@ -50,7 +50,8 @@ void makeIcon(ArtContext& ctx) {
     Canvas sky(kDesignSize, kDesignSize, 1);
     skyBackdrop(sky, 0x1C0Eu, 128, 120, false);
     ctx.out.png("icon.png", drawIcon(ctx, sky, kDesignSize));
-    for (int size : kThemeSizes) ctx.out.png("icons/" + std::to_string(size) + ".png", drawIcon(ctx, sky, size));
+    for (int size : kThemeSizes)
+        ctx.out.png("icons/" + std::to_string(size) + ".png", drawIcon(ctx, sky, size));
 }
 
 }  // namespace artgen

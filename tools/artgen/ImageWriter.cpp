@@ -40,7 +40,8 @@ void appendBytes(void* context, void* data, int size) {
 
 // Gives fully transparent pixels next to visible ones the colour of their neighbours, so a scaled sprite
 // filtered by the GPU does not pick up dark fringes from the invisible black around it.
-std::vector<std::uint8_t> bleedEdges(const std::vector<std::uint8_t>& rgba, int width, int height, int passes) {
+std::vector<std::uint8_t> bleedEdges(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                     int passes) {
     std::vector<std::uint8_t> out = rgba;
     std::vector<std::uint8_t> known(static_cast<std::size_t>(width) * height);
     for (std::size_t i = 0; i < known.size(); ++i) known[i] = out[i * 4 + 3] > 0 ? 1 : 0;
@@ -97,7 +98,8 @@ std::vector<std::uint8_t> encodePng(const Canvas& canvas) {
 std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas, int quality, Rgb matte) {
     const std::vector<std::uint8_t> rgb = canvas.toRgb(matte);
     std::vector<std::uint8_t> out;
-    if (!stbi_write_jpg_to_func(appendBytes, &out, canvas.pixelWidth(), canvas.pixelHeight(), 3, rgb.data(), quality)) {
+    if (!stbi_write_jpg_to_func(appendBytes, &out, canvas.pixelWidth(), canvas.pixelHeight(), 3, rgb.data(),
+                                quality)) {
         throw std::runtime_error("JPEG encoding failed");
     }
     return out;

@@ -15,10 +15,12 @@ void page(ArtContext& ctx) {
     // A frosted tray behind the grid of cells ties the page together; the grid is centred on x=425.
     const Rect tray{114, 62, 622, 412};
     softShadow(
-        c, [&](cairo_t* k) { roundedRect(k, tray.x, tray.y, tray.w, tray.h, 22); }, 0, 6, 14, pal::night, 0.5);
+        c, [&](cairo_t* k) { roundedRect(k, tray.x, tray.y, tray.w, tray.h, 22); }, 0, 6, 14, pal::night,
+        0.5);
     roundedRect(cr, tray.x, tray.y, tray.w, tray.h, 22);
     {
-        Gradient g = Gradient::linear(0, tray.y, 0, tray.y + tray.h, {{0, pal::white, 0.16}, {1, pal::white, 0.06}});
+        Gradient g =
+            Gradient::linear(0, tray.y, 0, tray.y + tray.h, {{0, pal::white, 0.16}, {1, pal::white, 0.06}});
         g.use(cr);
         cairo_fill_preserve(cr);
     }

@@ -29,7 +29,8 @@ void hazardStripes(Canvas& c, Rect a, double stripe) {
     }
     setColour(cr, pal::hazard);
     cairo_fill(cr);
-    Gradient g = Gradient::linear(0, a.y, 0, a.y + a.h, {{0, pal::white, 0.25}, {0.5, pal::white, 0.0}, {1, pal::ink, 0.3}});
+    Gradient g = Gradient::linear(0, a.y, 0, a.y + a.h,
+                                  {{0, pal::white, 0.25}, {0.5, pal::white, 0.0}, {1, pal::ink, 0.3}});
     g.use(cr);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -39,7 +40,8 @@ void hazardStripes(Canvas& c, Rect a, double stripe) {
 void neonBar(Canvas& c, Rect a, Rgb colour) {
     cairo_t* cr = c.cr();
     softShadow(
-        c, [&](cairo_t* k) { roundedRect(k, a.x, a.y, a.w, a.h, std::min(a.w, a.h) / 2); }, 0, 0, 10, colour, 0.9, 2);
+        c, [&](cairo_t* k) { roundedRect(k, a.x, a.y, a.w, a.h, std::min(a.w, a.h) / 2); }, 0, 0, 10, colour,
+        0.9, 2);
     roundedRect(cr, a.x, a.y, a.w, a.h, std::min(a.w, a.h) / 2);
     setColour(cr, lighter(colour, 0.65));
     cairo_fill(cr);
@@ -54,7 +56,9 @@ void wallPanels(Canvas& c, Rect a) {
             const Rect p{x + 1, y + 1, pw - 2, ph - 2};
             brushedMetal(c, p, mix(hex(0x3A4757), hex(0x465567), rng.uniform(0, 1)), rng.next(), false);
             bevel(c, p, 0, 3, true, 0.9);
-            for (const auto& [rx, ry] : {std::pair{p.x + 7, p.y + 7}, {p.x + p.w - 7, p.y + 7}, {p.x + 7, p.y + p.h - 7},
+            for (const auto& [rx, ry] : {std::pair{p.x + 7, p.y + 7},
+                                         {p.x + p.w - 7, p.y + 7},
+                                         {p.x + 7, p.y + p.h - 7},
                                          {p.x + p.w - 7, p.y + p.h - 7}}) {
                 rivet(c, rx, ry, 2.2, pal::steel);
             }
@@ -257,7 +261,8 @@ void wing(Canvas& c, Rect w, bool left) {
     // Hazard band down the meeting edge.
     hazardStripes(c, {left ? seam - 12 : seam, 0, 12, layout::panelH}, 7);
     // Recessed panels with rivets.
-    for (const Rect p : {Rect{left ? w.x + 8 : seam + 18, 20, w.w - 28, 84}, Rect{left ? w.x + 8 : seam + 18, 118, w.w - 28, 112}}) {
+    for (const Rect p : {Rect{left ? w.x + 8 : seam + 18, 20, w.w - 28, 84},
+                         Rect{left ? w.x + 8 : seam + 18, 118, w.w - 28, 112}}) {
         roundedRect(cr, p.x, p.y, p.w, p.h, 4);
         setColour(cr, pal::ink, 0.15);
         cairo_fill(cr);
@@ -287,7 +292,8 @@ void wing(Canvas& c, Rect w, bool left) {
         c, [&](cairo_t* k) { roundedRect(k, hx - 4, 100, 8, 50, 4); }, dir * -1, 3, 4, pal::ink, 0.6);
     roundedRect(cr, hx - 4, 100, 8, 50, 4);
     {
-        Gradient g = Gradient::linear(hx - 4, 0, hx + 4, 0, {{0, hex(0x2A323C)}, {0.4, hex(0xB8C6D4)}, {1, hex(0x38424E)}});
+        Gradient g = Gradient::linear(hx - 4, 0, hx + 4, 0,
+                                      {{0, hex(0x2A323C)}, {0.4, hex(0xB8C6D4)}, {1, hex(0x38424E)}});
         g.use(cr);
         cairo_fill(cr);
     }

@@ -12,14 +12,16 @@ Output::Output(std::filesystem::path root, int scale) : root_(std::move(root)), 
     std::error_code ec;
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_)) {
-        throw std::runtime_error("cannot create output folder " + root_.string() + (ec ? ": " + ec.message() : ""));
+        throw std::runtime_error("cannot create output folder " + root_.string() +
+                                 (ec ? ": " + ec.message() : ""));
     }
 }
 
 void Output::checkScale(const std::string& relative, const Canvas& canvas) const {
     if (canvas.scale() != scale_) {
-        throw std::runtime_error(relative + " was drawn at scale " + std::to_string(canvas.scale()) + " for a folder of scale " +
-                                 std::to_string(scale_) + "; make its canvas with Output::canvas");
+        throw std::runtime_error(relative + " was drawn at scale " + std::to_string(canvas.scale()) +
+                                 " for a folder of scale " + std::to_string(scale_) +
+                                 "; make its canvas with Output::canvas");
     }
 }
 
@@ -27,7 +29,9 @@ void Output::bytes(const std::string& relative, const std::uint8_t* data, std::s
     const std::filesystem::path target = root_ / relative;
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot create folder " + target.parent_path().string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot create folder " + target.parent_path().string() + ": " +
+                                 ec.message());
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot write " + target.string());
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -26,8 +26,8 @@ constexpr Rgb darker(Rgb c, double t) { return mix(c, {0.0, 0.0, 0.0}, t); }
 namespace pal {
 inline constexpr Rgb white = hex(0xFFFFFF);
 inline constexpr Rgb cream = hex(0xFFF3D6);
-inline constexpr Rgb ink = hex(0x2B1A10);       // warm near-black used for outlines
-inline constexpr Rgb night = hex(0x1E1640);     // deep indigo sky
+inline constexpr Rgb ink = hex(0x2B1A10);    // warm near-black used for outlines
+inline constexpr Rgb night = hex(0x1E1640);  // deep indigo sky
 inline constexpr Rgb dusk = hex(0x3B2872);
 inline constexpr Rgb violet = hex(0x7A4CC2);
 inline constexpr Rgb plum = hex(0x5A2E8C);

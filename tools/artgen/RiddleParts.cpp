@@ -21,7 +21,10 @@ void backscreen(ArtContext& ctx) {
     const double cx = layout::opening.cx(), cy = 240;
     {
         Gradient g = Gradient::radial(cx, cy, 0, 700,
-                                      {{0, hex(0xFFF8E0)}, {0.12, hex(0xFFD56B)}, {0.35, pal::orange}, {0.7, hex(0xA2387A)},
+                                      {{0, hex(0xFFF8E0)},
+                                       {0.12, hex(0xFFD56B)},
+                                       {0.35, pal::orange},
+                                       {0.7, hex(0xA2387A)},
                                        {1, pal::dusk}});
         g.use(cr);
         cairo_paint(cr);
@@ -85,7 +88,9 @@ void backscreen(ArtContext& ctx) {
     drawText(c, ctx.sans, "NEXT", cx, cy + r + 42, s);
     s.size = 22;
     drawText(c, ctx.sans, "TAP", cx, cy - r - 20, s);
-    for (const auto& [sx, sy, size] : {std::tuple{cx - 52, cy - 70, 7.0}, {cx + 55, cy - 40, 5.0}, {cx + 48, cy + 92, 6.0},
+    for (const auto& [sx, sy, size] : {std::tuple{cx - 52, cy - 70, 7.0},
+                                       {cx + 55, cy - 40, 5.0},
+                                       {cx + 48, cy + 92, 6.0},
                                        {cx - 56, cy + 60, 4.5}}) {
         sparkle(cr, sx, sy, size);
         setColour(cr, pal::white, 0.95);
@@ -101,7 +106,8 @@ void board(ArtContext& ctx) {
     const Rect frame{4, 2, 362, 238};
     const double fr = 16;
     softShadow(
-        c, [&](cairo_t* k) { roundedRect(k, frame.x, frame.y, frame.w, frame.h, fr); }, 0, 3, 6, pal::ink, 0.6);
+        c, [&](cairo_t* k) { roundedRect(k, frame.x, frame.y, frame.w, frame.h, fr); }, 0, 3, 6, pal::ink,
+        0.6);
     roundedRect(cr, frame.x, frame.y, frame.w, frame.h, fr);
     cairo_save(cr);
     cairo_clip(cr);
@@ -131,7 +137,8 @@ void board(ArtContext& ctx) {
     cairo_clip(cr);
     Rng rng(77);
     for (int i = 0; i < 9; ++i) {
-        const double x = rng.uniform(slateR.x, slateR.x + slateR.w), y = rng.uniform(slateR.y, slateR.y + slateR.h);
+        const double x = rng.uniform(slateR.x, slateR.x + slateR.w),
+                     y = rng.uniform(slateR.y, slateR.y + slateR.h);
         const double rx = rng.uniform(30, 70);
         Gradient g = Gradient::radial(x, y, 0, rx, {{0, pal::white, 0.05}, {1, pal::white, 0.0}});
         g.use(cr);
@@ -145,8 +152,10 @@ void board(ArtContext& ctx) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     // Brass corner nails.
-    for (const auto& [x, y] : {std::pair{frame.x + 9, frame.y + 9}, {frame.x + frame.w - 9, frame.y + 9},
-                               {frame.x + 9, frame.y + frame.h - 9}, {frame.x + frame.w - 9, frame.y + frame.h - 9}}) {
+    for (const auto& [x, y] : {std::pair{frame.x + 9, frame.y + 9},
+                               {frame.x + frame.w - 9, frame.y + 9},
+                               {frame.x + 9, frame.y + frame.h - 9},
+                               {frame.x + frame.w - 9, frame.y + frame.h - 9}}) {
         rivet(c, x, y, 3.2, pal::brass);
     }
     // A stub of chalk resting on the bottom rail.

@@ -59,8 +59,8 @@ void blurAlpha(cairo_surface_t* a8, int radius, int scale) {
     cairo_surface_mark_dirty(a8);
 }
 
-void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity,
-                double spread) {
+void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour,
+                double opacity, double spread) {
     Canvas mask = maskFor(target);
     cairo_t* m = mask.cr();
     matchTransform(target, m, dx, dy);
@@ -82,7 +82,8 @@ void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int ra
     cairo_restore(cr);
 }
 
-void innerShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity) {
+void innerShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour,
+                 double opacity) {
     Canvas mask = maskFor(target);
     cairo_t* m = mask.cr();
     cairo_set_source_rgba(m, 0, 0, 0, 1);

@@ -18,10 +18,11 @@ void blurAlpha(cairo_surface_t* a8, int radius, int scale);
 
 // Paints a blurred silhouette of `path` under whatever is drawn next, offset by (dx, dy).
 // `spread` grows the silhouette by stroking its outline too, e.g. for outlined text.
-void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity,
-                double spread = 0.0);
+void softShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour,
+                double opacity, double spread = 0.0);
 
 // Darkens the inside edges of `path` as if it were sunk into the surface.
-void innerShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour, double opacity);
+void innerShadow(Canvas& target, const PathFn& path, double dx, double dy, int radius, Rgb colour,
+                 double opacity);
 
 }  // namespace artgen

@@ -48,7 +48,8 @@ void torch(Canvas& c, double cx, double cy) {
     cairo_line_to(cr, cx - 4, cy + 38);
     cairo_close_path(cr);
     {
-        Gradient g = Gradient::linear(cx - 9, 0, cx + 9, 0, {{0, pal::woodDark}, {0.4, pal::wood}, {1, darker(pal::woodDark, 0.4)}});
+        Gradient g = Gradient::linear(
+            cx - 9, 0, cx + 9, 0, {{0, pal::woodDark}, {0.4, pal::wood}, {1, darker(pal::woodDark, 0.4)}});
         g.use(cr);
         cairo_fill(cr);
     }
@@ -144,12 +145,14 @@ void templeFrame(Canvas& c) {
     cairo_t* cr = c.cr();
     const Rect& o = layout::opening;
     softShadow(
-        c, [&](cairo_t* k) { cairo_rectangle(k, o.x - 34, o.y - 60, o.w + 68, 390 - (o.y - 60)); }, 4, 6, 16, pal::ink, 0.7);
+        c, [&](cairo_t* k) { cairo_rectangle(k, o.x - 34, o.y - 60, o.w + 68, 390 - (o.y - 60)); }, 4, 6, 16,
+        pal::ink, 0.7);
     // Pillars with fluting.
     for (double px : {o.x - 30, o.x + o.w}) {
         const Rect p{px, o.y - 6, 30, 378 - (o.y - 6)};
-        Gradient g = Gradient::linear(p.x, 0, p.x + p.w, 0,
-                                      {{0, darker(pal::sand, 0.25)}, {0.35, lighter(pal::sand, 0.15)}, {1, darker(pal::sand, 0.35)}});
+        Gradient g = Gradient::linear(
+            p.x, 0, p.x + p.w, 0,
+            {{0, darker(pal::sand, 0.25)}, {0.35, lighter(pal::sand, 0.15)}, {1, darker(pal::sand, 0.35)}});
         g.use(cr);
         cairo_rectangle(cr, p.x, p.y, p.w, p.h);
         cairo_fill(cr);
@@ -179,7 +182,8 @@ void templeFrame(Canvas& c) {
         cairo_new_path(cr);
         bevel(c, b, 0, 4, true);
     }
-    carve(c, [&](cairo_t* k) { sunGlyph(k, o.cx(), lintel.cy(), 19); }, pal::sand);
+    carve(
+        c, [&](cairo_t* k) { sunGlyph(k, o.cx(), lintel.cy(), 19); }, pal::sand);
     for (int side = -1; side <= 1; side += 2) {
         // Stepped meander bands either side of the sun.
         carve(
@@ -195,7 +199,8 @@ void templeFrame(Canvas& c) {
             pal::sand);
     }
     // Threshold steps.
-    for (const Rect s : {Rect{o.x - 46, 378, o.w + 92, 14}, Rect{o.x - 2, o.y + o.h, o.w + 4, 378 - (o.y + o.h)}}) {
+    for (const Rect s :
+         {Rect{o.x - 46, 378, o.w + 92, 14}, Rect{o.x - 2, o.y + o.h, o.w + 4, 378 - (o.y + o.h)}}) {
         cairo_rectangle(cr, s.x, s.y, s.w, s.h);
         fillVertical(cr, s.y, s.y + s.h, lighter(pal::stone, 0.15), darker(pal::stone, 0.3));
         cairo_new_path(cr);
@@ -215,7 +220,8 @@ void templeFrame(Canvas& c) {
             const double mx = footX + rng.uniform(-20, 20), my = rng.uniform(352, 378);
             const double r = rng.uniform(3, 7);
             Gradient g = Gradient::radial2(mx - r * 0.3, my - r * 0.4, 0, mx, my, r,
-                                           {{0, lighter(pal::moss, 0.15), 0.95}, {0.7, pal::moss, 0.9},
+                                           {{0, lighter(pal::moss, 0.15), 0.95},
+                                            {0.7, pal::moss, 0.9},
                                             {1, darker(pal::moss, 0.45), 0.0}});
             g.use(cr);
             ellipse(cr, mx, my, r * 1.3, r);
@@ -234,7 +240,9 @@ void ledge(Canvas& c) {
     cairo_new_path(cr);
     bevel(c, t, 0, 4, true);
     const Rect groove{t.x + 9, t.y + 6, t.w - 18, t.h - 14};
-    carve(c, [&](cairo_t* k) { roundedRect(k, groove.x, groove.y, groove.w, groove.h, 4); }, darker(pal::sand, 0.4));
+    carve(
+        c, [&](cairo_t* k) { roundedRect(k, groove.x, groove.y, groove.w, groove.h, 4); },
+        darker(pal::sand, 0.4));
 }
 
 void background(ArtContext& ctx) {
@@ -277,9 +285,11 @@ void wing(Canvas& c, Rect w, bool left) {
     cairo_t* cr = c.cr();
     const Rgb slab = hex(0xC9AE7C);
     {
-        Gradient g = Gradient::linear(w.x, 0, w.x + w.w, 0,
-                                      left ? std::initializer_list<Stop>{{0, darker(slab, 0.2)}, {0.6, slab}, {1, lighter(slab, 0.08)}}
-                                           : std::initializer_list<Stop>{{0, lighter(slab, 0.08)}, {0.4, slab}, {1, darker(slab, 0.2)}});
+        Gradient g = Gradient::linear(
+            w.x, 0, w.x + w.w, 0,
+            left
+                ? std::initializer_list<Stop>{{0, darker(slab, 0.2)}, {0.6, slab}, {1, lighter(slab, 0.08)}}
+                : std::initializer_list<Stop>{{0, lighter(slab, 0.08)}, {0.4, slab}, {1, darker(slab, 0.2)}});
         g.use(cr);
         cairo_paint(cr);
     }
@@ -303,7 +313,8 @@ void wing(Canvas& c, Rect w, bool left) {
     cairo_save(cr);
     cairo_rectangle(cr, w.x, 0, w.w, layout::panelH);
     cairo_clip(cr);
-    carve(c, [&](cairo_t* k) { sunGlyph(k, seam, 82, 30); }, slab);
+    carve(
+        c, [&](cairo_t* k) { sunGlyph(k, seam, 82, 30); }, slab);
     cairo_restore(cr);
     // Rows of little glyphs below.
     for (int row = 0; row < 4; ++row) {

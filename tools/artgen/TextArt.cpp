@@ -13,8 +13,8 @@ void drawText(Canvas& canvas, const Font& font, std::string_view text, double cx
     const PathFn path = [&](cairo_t* c) { font.appendPath(c, text, x, baseline, style.size); };
 
     if (style.shadowOpacity > 0.0) {
-        softShadow(canvas, path, style.shadowDx, style.shadowDy, style.shadowBlur, style.shadow, style.shadowOpacity,
-                   style.outlineWidth);
+        softShadow(canvas, path, style.shadowDx, style.shadowDy, style.shadowBlur, style.shadow,
+                   style.shadowOpacity, style.outlineWidth);
     }
     cairo_save(cr);
     cairo_new_path(cr);

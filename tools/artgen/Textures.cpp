@@ -34,10 +34,12 @@ void woodGrain(Canvas& c, Rect a, Rgb base, std::uint32_t seed, bool vertical, d
     const int lines = static_cast<int>(across / lineSpacing);
     for (int i = 0; i < lines; ++i) {
         const double pos = (i + rng.uniform(0.1, 0.9)) * across / lines;
-        const double amp = rng.uniform(0.4, 2.2), freq = rng.uniform(0.015, 0.045), phase = rng.uniform(0, 6.28);
+        const double amp = rng.uniform(0.4, 2.2), freq = rng.uniform(0.015, 0.045),
+                     phase = rng.uniform(0, 6.28);
         cairo_new_path(cr);
         for (double t = -4; t <= along + 4; t += 6) {
-            const double off = pos + amp * std::sin(t * freq + phase) + 0.6 * std::sin(t * freq * 3.1 + phase * 1.7);
+            const double off =
+                pos + amp * std::sin(t * freq + phase) + 0.6 * std::sin(t * freq * 3.1 + phase * 1.7);
             const double x = vertical ? a.x + off : a.x + t;
             const double y = vertical ? a.y + t : a.y + off;
             if (t <= -4) cairo_move_to(cr, x, y);
@@ -99,7 +101,8 @@ void stoneBlocks(Canvas& c, Rect a, double rowHeight, Rgb base, std::uint32_t se
             // A few pits and a hairline crack now and then keep the wall from looking printed.
             const int pits = rng.below(4);
             for (int p = 0; p < pits; ++p) {
-                circle(cr, b.x + rng.uniform(4, b.w - 4), b.y + rng.uniform(4, b.h - 4), rng.uniform(0.6, 1.5));
+                circle(cr, b.x + rng.uniform(4, b.w - 4), b.y + rng.uniform(4, b.h - 4),
+                       rng.uniform(0.6, 1.5));
                 setColour(cr, darker(tone, 0.35), 0.5);
                 cairo_fill(cr);
             }
@@ -129,11 +132,15 @@ void brushedMetal(Canvas& c, Rect a, Rgb base, std::uint32_t seed, bool vertical
     cairo_clip(cr);
     {
         Gradient g = vertical ? Gradient::linear(a.x, 0, a.x + a.w, 0,
-                                                 {{0, darker(base, 0.18)}, {0.35, lighter(base, 0.12)},
-                                                  {0.55, base}, {1, darker(base, 0.22)}})
+                                                 {{0, darker(base, 0.18)},
+                                                  {0.35, lighter(base, 0.12)},
+                                                  {0.55, base},
+                                                  {1, darker(base, 0.22)}})
                               : Gradient::linear(0, a.y, 0, a.y + a.h,
-                                                 {{0, lighter(base, 0.10)}, {0.4, lighter(base, 0.18)},
-                                                  {0.6, base}, {1, darker(base, 0.22)}});
+                                                 {{0, lighter(base, 0.10)},
+                                                  {0.4, lighter(base, 0.18)},
+                                                  {0.6, base},
+                                                  {1, darker(base, 0.22)}});
         g.use(cr);
         cairo_paint(cr);
     }
@@ -172,7 +179,8 @@ void bevel(Canvas& c, Rect r, double radius, double width, bool raised, double s
     cairo_t* cr = c.cr();
     cairo_save(cr);
     roundedRect(cr, r.x, r.y, r.w, r.h, radius);
-    roundedRect(cr, r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width, std::max(0.0, radius - width));
+    roundedRect(cr, r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width,
+                std::max(0.0, radius - width));
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

@@ -15,13 +15,15 @@ void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY,
     cairo_t* cr = canvas.cr();
     const double w = canvas.width(), h = canvas.height();
     {
-        Gradient g = Gradient::linear(0, 0, 0, h, {{0, hex(0x50308F)}, {0.55, hex(0x35226F)}, {1, pal::night}});
+        Gradient g =
+            Gradient::linear(0, 0, 0, h, {{0, hex(0x50308F)}, {0.55, hex(0x35226F)}, {1, pal::night}});
         g.use(cr);
         cairo_paint(cr);
     }
     {
-        Gradient g = Gradient::radial(glowX, glowY, 0, w * 0.55,
-                                      {{0, pal::gold, 0.30}, {0.35, pal::coral, 0.10}, {1, pal::violet, 0.0}});
+        Gradient g =
+            Gradient::radial(glowX, glowY, 0, w * 0.55,
+                             {{0, pal::gold, 0.30}, {0.35, pal::coral, 0.10}, {1, pal::violet, 0.0}});
         g.use(cr);
         cairo_paint(cr);
     }
@@ -37,7 +39,8 @@ void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY,
             cairo_line_to(cr, glowX + reach * std::cos(a1), glowY + reach * std::sin(a1));
             cairo_close_path(cr);
         }
-        Gradient g = Gradient::radial(glowX, glowY, 20, w * 0.6, {{0, pal::white, 0.07}, {1, pal::white, 0.0}});
+        Gradient g =
+            Gradient::radial(glowX, glowY, 20, w * 0.6, {{0, pal::white, 0.07}, {1, pal::white, 0.0}});
         g.use(cr);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -71,7 +74,8 @@ void scatterStars(Canvas& canvas, std::uint32_t seed, Rect area, int count, Rect
         const double size = rng.uniform(0.6, 1.8);
         const double alpha = rng.uniform(0.25, 0.8);
         const bool twinkle = rng.below(9) == 0;
-        if (x > keepClear.x && x < keepClear.x + keepClear.w && y > keepClear.y && y < keepClear.y + keepClear.h) {
+        if (x > keepClear.x && x < keepClear.x + keepClear.w && y > keepClear.y &&
+            y < keepClear.y + keepClear.h) {
             continue;
         }
         if (twinkle) {
@@ -130,7 +134,8 @@ Rect candyButton(Canvas& canvas, Rect b, const ButtonLook& look) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     const double inset = std::min(r * 0.45, 6.0);
-    gloss(cr, face.x + inset, face.y + 2.5, face.w - 2 * inset, face.h * 0.46, r * 0.8, look.pressed ? 0.22 : 0.55);
+    gloss(cr, face.x + inset, face.y + 2.5, face.w - 2 * inset, face.h * 0.46, r * 0.8,
+          look.pressed ? 0.22 : 0.55);
     cairo_restore(cr);
     return face;
 }
@@ -174,7 +179,8 @@ Rect ribbon(Canvas& canvas, double cx, double cy, double w, double h, Rgb colour
     cairo_fill(cr);
     band(cr);
     {
-        Gradient g = Gradient::linear(0, y0, 0, y1, {{0, lighter(colour, 0.25)}, {0.55, colour}, {1, darker(colour, 0.12)}});
+        Gradient g = Gradient::linear(
+            0, y0, 0, y1, {{0, lighter(colour, 0.25)}, {0.55, colour}, {1, darker(colour, 0.12)}});
         g.use(cr);
         cairo_fill_preserve(cr);
     }
@@ -196,7 +202,8 @@ Rect ribbon(Canvas& canvas, double cx, double cy, double w, double h, Rgb colour
     return {x0, y0, w, h};
 }
 
-void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::string_view letter, double letterSize) {
+void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::string_view letter,
+                double letterSize) {
     cairo_t* cr = canvas.cr();
     cairo_save(cr);
     cairo_translate(cr, bounds.x, bounds.y);
@@ -266,12 +273,17 @@ void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::str
     cairo_restore(cr);
 
     // The face the letter sits on: cream paper on a rolling drum.
-    const PathFn facePath = [&](cairo_t* c) { roundedRect(c, faceL + 1, faceT, faceR - faceL - 0.5, faceB - faceT, 4); };
+    const PathFn facePath = [&](cairo_t* c) {
+        roundedRect(c, faceL + 1, faceT, faceR - faceL - 0.5, faceB - faceT, 4);
+    };
     facePath(cr);
     {
         Gradient g = Gradient::linear(0, faceT, 0, faceB,
-                                      {{0, hex(0xB9A27E)}, {0.3, hex(0xF4E8CF)}, {0.52, hex(0xFFFDF5)},
-                                       {0.8, hex(0xF1E2C4)}, {1, hex(0xA48C68)}});
+                                      {{0, hex(0xB9A27E)},
+                                       {0.3, hex(0xF4E8CF)},
+                                       {0.52, hex(0xFFFDF5)},
+                                       {0.8, hex(0xF1E2C4)},
+                                       {1, hex(0xA48C68)}});
         g.use(cr);
         cairo_fill(cr);
     }
@@ -302,7 +314,8 @@ void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::str
 
 void lightPool(Canvas& c, double cx, double cy, double r, Rgb colour, double strength) {
     cairo_t* cr = c.cr();
-    Gradient g = Gradient::radial(cx, cy, 0, r, {{0, colour, strength}, {0.4, colour, strength * 0.4}, {1, colour, 0.0}});
+    Gradient g = Gradient::radial(cx, cy, 0, r,
+                                  {{0, colour, strength}, {0.4, colour, strength * 0.4}, {1, colour, 0.0}});
     g.use(cr);
     circle(cr, cx, cy, r);
     cairo_fill(cr);
@@ -336,7 +349,8 @@ void padlock(Canvas& canvas, double cx, double cy, double size, Rgb body) {
 
     roundedRect(cr, bx, by, bw, bh, size * 0.1);
     {
-        Gradient g = Gradient::linear(0, by, 0, by + bh, {{0, lighter(body, 0.4)}, {0.5, body}, {1, darker(body, 0.3)}});
+        Gradient g = Gradient::linear(0, by, 0, by + bh,
+                                      {{0, lighter(body, 0.4)}, {0.5, body}, {1, darker(body, 0.3)}});
         g.use(cr);
         cairo_fill_preserve(cr);
     }

@@ -35,7 +35,8 @@ Rect ribbon(Canvas& canvas, double cx, double cy, double w, double h, Rgb colour
 
 // The letter wheel: a drum with ridged ends and a light face centred at (faceCx, faceCy) of the 44x60 design,
 // drawn into `bounds` scaled from that design size. An empty letter leaves the face blank.
-void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::string_view letter, double letterSize = 34);
+void letterDrum(Canvas& canvas, Rect bounds, Rgb rim, const Font* font, std::string_view letter,
+                double letterSize = 34);
 
 // A soft pool of light, e.g. from a lamp, torch or trophy.
 void lightPool(Canvas& c, double cx, double cy, double r, Rgb colour, double strength);

@@ -16,7 +16,9 @@ constexpr Rgb wallpaper = hex(0x5E3F86);
 void wallpaperWall(Canvas& c, Rect a) {
     cairo_t* cr = c.cr();
     {
-        Gradient g = Gradient::linear(0, a.y, 0, a.y + a.h, {{0, darker(wallpaper, 0.25)}, {0.45, wallpaper}, {1, darker(wallpaper, 0.1)}});
+        Gradient g =
+            Gradient::linear(0, a.y, 0, a.y + a.h,
+                             {{0, darker(wallpaper, 0.25)}, {0.45, wallpaper}, {1, darker(wallpaper, 0.1)}});
         g.use(cr);
         cairo_rectangle(cr, a.x, a.y, a.w, a.h);
         cairo_fill(cr);
@@ -75,7 +77,8 @@ void floorboards(Canvas& c, Rect a) {
         double x = -rng.uniform(0, 120);
         while (x < a.x + a.w) {
             const double w = rng.uniform(150, 260);
-            woodGrain(c, {x, y, w, h}, mix(pal::wood, pal::woodLight, rng.uniform(0, 0.5)), rng.next(), false, 5);
+            woodGrain(c, {x, y, w, h}, mix(pal::wood, pal::woodLight, rng.uniform(0, 0.5)), rng.next(), false,
+                      5);
             setColour(cr, pal::ink, 0.5);
             cairo_rectangle(cr, x + w - 1, y, 1.5, h);
             cairo_fill(cr);
@@ -99,8 +102,8 @@ void doorCasing(Canvas& c) {
     const Rect& o = layout::opening;
     const Rect outer{o.x - 20, o.y - 22, o.w + 40, 372 - (o.y - 22)};
     softShadow(
-        c, [&](cairo_t* k) { cairo_rectangle(k, outer.x - 10, outer.y - 16, outer.w + 20, outer.h + 16); }, 4, 6, 14,
-        pal::ink, 0.6);
+        c, [&](cairo_t* k) { cairo_rectangle(k, outer.x - 10, outer.y - 16, outer.w + 20, outer.h + 16); }, 4,
+        6, 14, pal::ink, 0.6);
     // Casing boards: two uprights and a head, mitred by drawing the head last.
     // Darker than the wings so the closed door reads as set into its frame.
     const Rgb casing = mix(pal::wood, pal::woodDark, 0.55);
@@ -197,7 +200,8 @@ void bookshelf(Canvas& c, Rect a) {
     cairo_rectangle(cr, inside.x, inside.y, inside.w, inside.h);
     cairo_fill(cr);
     Rng rng(2024);
-    const Rgb spines[] = {pal::coral, pal::teal, pal::gold, pal::sky, pal::leaf, pal::violet, pal::orange, pal::cream};
+    const Rgb spines[] = {pal::coral, pal::teal,   pal::gold,   pal::sky,
+                          pal::leaf,  pal::violet, pal::orange, pal::cream};
     const double shelfH = 62;
     for (double y = inside.y; y + 10 < inside.y + inside.h; y += shelfH) {
         double x = inside.x + 2;
@@ -210,7 +214,8 @@ void bookshelf(Canvas& c, Rect a) {
             if (lean) cairo_rotate(cr, -0.12);
             cairo_rectangle(cr, 0, -h, w, h);
             {
-                Gradient g = Gradient::linear(0, 0, w, 0, {{0, lighter(col, 0.25)}, {0.4, col}, {1, darker(col, 0.4)}});
+                Gradient g = Gradient::linear(0, 0, w, 0,
+                                              {{0, lighter(col, 0.25)}, {0.4, col}, {1, darker(col, 0.4)}});
                 g.use(cr);
                 cairo_fill(cr);
             }
@@ -243,10 +248,13 @@ void pottedPlant(Canvas& c, double cx, double floorY) {
         const double tx = bx + len * std::cos(ang), ty = by + len * std::sin(ang);
         const double nx = -std::sin(ang) * 9, ny = std::cos(ang) * 9;
         cairo_move_to(cr, bx, by);
-        cairo_curve_to(cr, bx + nx + (tx - bx) * 0.3, by + ny + (ty - by) * 0.3, tx + nx * 0.5, ty + ny * 0.5, tx, ty);
-        cairo_curve_to(cr, tx - nx * 0.5, ty - ny * 0.5, bx - nx + (tx - bx) * 0.3, by - ny + (ty - by) * 0.3, bx, by);
+        cairo_curve_to(cr, bx + nx + (tx - bx) * 0.3, by + ny + (ty - by) * 0.3, tx + nx * 0.5, ty + ny * 0.5,
+                       tx, ty);
+        cairo_curve_to(cr, tx - nx * 0.5, ty - ny * 0.5, bx - nx + (tx - bx) * 0.3, by - ny + (ty - by) * 0.3,
+                       bx, by);
         const Rgb leafCol = mix(darker(pal::leaf, 0.35), pal::leaf, rng.uniform(0, 1));
-        Gradient g = Gradient::linear(bx, by, tx, ty, {{0, darker(leafCol, 0.3)}, {1, lighter(leafCol, 0.15)}});
+        Gradient g =
+            Gradient::linear(bx, by, tx, ty, {{0, darker(leafCol, 0.3)}, {1, lighter(leafCol, 0.15)}});
         g.use(cr);
         cairo_fill_preserve(cr);
         setColour(cr, darker(pal::leaf, 0.6), 0.8);
@@ -260,13 +268,15 @@ void pottedPlant(Canvas& c, double cx, double floorY) {
     cairo_line_to(cr, cx - 18, floorY);
     cairo_close_path(cr);
     {
-        Gradient g = Gradient::linear(cx - 24, 0, cx + 24, 0, {{0, hex(0xB5532B)}, {0.35, hex(0xE07A45)}, {1, hex(0x7F3518)}});
+        Gradient g = Gradient::linear(cx - 24, 0, cx + 24, 0,
+                                      {{0, hex(0xB5532B)}, {0.35, hex(0xE07A45)}, {1, hex(0x7F3518)}});
         g.use(cr);
         cairo_fill(cr);
     }
     roundedRect(cr, cx - 27, floorY - 52, 54, 10, 3);
     {
-        Gradient g = Gradient::linear(cx - 27, 0, cx + 27, 0, {{0, hex(0xC4603A)}, {0.35, hex(0xF08C58)}, {1, hex(0x8A3C1C)}});
+        Gradient g = Gradient::linear(cx - 27, 0, cx + 27, 0,
+                                      {{0, hex(0xC4603A)}, {0.35, hex(0xF08C58)}, {1, hex(0x8A3C1C)}});
         g.use(cr);
         cairo_fill(cr);
     }
@@ -314,7 +324,8 @@ void wing(Canvas& c, Rect w, bool left) {
     setColour(cr, pal::wood);
     cairo_paint(cr);
     woodGrain(c, {w.x, 0, w.w / 2, layout::panelH}, pal::woodLight, left ? 41 : 42, true, 4);
-    woodGrain(c, {w.x + w.w / 2, 0, w.w / 2, layout::panelH}, mix(pal::woodLight, pal::wood, 0.35), left ? 43 : 44, true, 4);
+    woodGrain(c, {w.x + w.w / 2, 0, w.w / 2, layout::panelH}, mix(pal::woodLight, pal::wood, 0.35),
+              left ? 43 : 44, true, 4);
     setColour(cr, pal::ink, 0.35);
     cairo_rectangle(cr, w.x + w.w / 2 - 0.5, 0, 1.2, layout::panelH);
     cairo_fill(cr);

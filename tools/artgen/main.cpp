@@ -42,8 +42,8 @@ void generate(const std::string& folder) {
     Output doubled(std::filesystem::path(folder) / doubleScaleFolder, 2);
     ArtContext doubledCtx{doubled, freetype, sans, condensed, serif};
     drawPictures(doubledCtx);
-    std::printf("riddle-artgen: wrote %zu files to %s and %zu to its %s folder\n", out.written().size(), folder.c_str(),
-                doubled.written().size(), doubleScaleFolder);
+    std::printf("riddle-artgen: wrote %zu files to %s and %zu to its %s folder\n", out.written().size(),
+                folder.c_str(), doubled.written().size(), doubleScaleFolder);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "engine/host/Application.h"
+#include "engine/host/HostLog.h"
+#include "engine/host/LoadEntry.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/GameApp.h"
 #include "game/app/StartHook.h"
-#include "engine/Application.h"
-#include "engine/HostLog.h"
-#include "engine/LoadEntry.h"
-#include "engine/Sprite.h"
 #include "game/screens/SplashScene.h"
 #include "tests/support/GameTest.h"
 
@@ -44,7 +44,8 @@ protected:
     std::vector<engine::Sprite*> splashLetters() const {
         std::vector<engine::Sprite*> out;
         for (const auto& child : screen<riddle::SplashScene>()->children())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->localZOrder() == 2) out.push_back(s);
+            if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->localZOrder() == 2)
+                out.push_back(s);
         return out;
     }
 };

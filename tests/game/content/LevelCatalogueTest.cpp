@@ -39,8 +39,13 @@ TEST(LevelCatalogue, RecordsThatLeaveTheCommonCase) {
 }
 
 TEST(LevelCatalogue, RiddlesKeepTheirBlanks) {
-    struct Case { int level; std::size_t length; int trailingBlanks; };
-    const Case cases[] = {{1, 124, 1}, {32, 127, 1}, {48, 15, 1}, {49, 57, 0}, {51, 53, 2}, {52, 73, 3}, {54, 31, 2}};
+    struct Case {
+        int level;
+        std::size_t length;
+        int trailingBlanks;
+    };
+    const Case cases[] = {{1, 124, 1}, {32, 127, 1}, {48, 15, 1}, {49, 57, 0},
+                          {51, 53, 2}, {52, 73, 3},  {54, 31, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         const std::string_view r = findLevel(c.level)->riddle;

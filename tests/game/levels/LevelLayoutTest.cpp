@@ -1,7 +1,7 @@
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/TrueTypeFont.h"
 #include "game/content/LevelCatalogue.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
-#include "engine/TrueTypeFont.h"
 #include "game/levels/LevelLayer.h"
 #include "game/levels/Levels.h"
 #include "tests/support/GameTest.h"
@@ -43,7 +43,8 @@ protected:
     // The pictures the layer shows, in draw order, with their z-order and place.
     static std::vector<Placed> pictures(const LevelLayer& layer) {
         std::vector<Placed> out;
-        for (auto* s : childrenOf<engine::Sprite>(layer)) out.push_back({s->imagePath(), s->localZOrder(), s->position()});
+        for (auto* s : childrenOf<engine::Sprite>(layer))
+            out.push_back({s->imagePath(), s->localZOrder(), s->position()});
         return out;
     }
 
@@ -53,12 +54,15 @@ protected:
         std::vector<Placed> out = {
             {"Image/backscreen.png", LevelLayer::kDoorZ, {0.5f * w, 0.5f * h}},
             {std::string(record.leftPanelImage), LevelLayer::kDoorZ, {0.16f * w, 0.5f * h}},
-            {std::string(record.rightPanelImage), LevelLayer::kDoorZ, {0.16f * w + LevelLayer::kRightPanelOffset, 0.5f * h}},
+            {std::string(record.rightPanelImage),
+             LevelLayer::kDoorZ,
+             {0.16f * w + LevelLayer::kRightPanelOffset, 0.5f * h}},
             {std::string(record.backgroundImage), LevelLayer::kSceneryZ, {0.5f * w, 0.5f * h}},
             {"Level1to20/board.png", LevelLayer::kSceneryZ, {0.65f * w, 0.58f * h}},
         };
         for (std::size_t i = 0; i < record.wheelCount(); ++i)
-            out.push_back({"Level1to20/image6.png", LevelLayer::kWheelZ, testsupport::wheelCentre(record, i)});
+            out.push_back(
+                {"Level1to20/image6.png", LevelLayer::kWheelZ, testsupport::wheelCentre(record, i)});
         return out;
     }
 };
@@ -129,7 +133,8 @@ TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
         ASSERT_EQ(xs.size(), record.wheelCount());
         EXPECT_FLOAT_EQ(xs.front(), kDesignW * record.wheelRowStart);
         for (std::size_t i = 1; i < xs.size(); ++i)
-            EXPECT_NEAR(xs[i] - xs[i - 1], 50.0f * float(record.wheelSlots[i] - record.wheelSlots[i - 1]), 1e-3);
+            EXPECT_NEAR(xs[i] - xs[i - 1], 50.0f * float(record.wheelSlots[i] - record.wheelSlots[i - 1]),
+                        1e-3);
     }
     // The one gap of level 43 is twice the spacing, after the fourth wheel.
     const LevelLayer* layer = open(43);
@@ -137,7 +142,8 @@ TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
     for (auto* s : childrenOf<engine::Sprite>(*layer))
         if (s->imagePath() == "Level1to20/image6.png") xs.push_back(s->position().x);
     ASSERT_EQ(xs.size(), 8u);
-    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], i == 4 ? 100.0f : 50.0f, 1e-3) << i;
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], i == 4 ? 100.0f : 50.0f, 1e-3) << i;
 }
 
 TEST_F(LevelLayout, TheRiddleHangsOnTheBoardAtAPlaceComputedFromTheBoardsOwnPlace) {

@@ -1,6 +1,6 @@
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/content/LevelCatalogue.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
 #include "game/levels/LevelLayer.h"
 #include "game/levels/Levels.h"
 #include "game/levelselect/LevelScene.h"
@@ -111,8 +111,8 @@ TEST_F(LevelPlay, AWheelTakesTapsOnItsEdgesButNotBeyond) {
         bool steps;
     };
     const Row rows[] = {
-        {0, 0, true},          {-hw, 0, true},        {hw, 0, true},          {0, -hh, true},
-        {0, hh, true},         {hw, hh, true},        {-hw, -hh, true},       {hw + 0.5f, 0, false},
+        {0, 0, true},           {-hw, 0, true},        {hw, 0, true},          {0, -hh, true},
+        {0, hh, true},          {hw, hh, true},        {-hw, -hh, true},       {hw + 0.5f, 0, false},
         {-hw - 0.5f, 0, false}, {0, hh + 0.5f, false}, {0, -hh - 0.5f, false},
     };
     open(3);
@@ -254,10 +254,10 @@ TEST_F(LevelPlay, TheDoorMovesOnOnlyForTapsStrictlyInsideItsRectangle) {
         bool advances;
     };
     const Row rows[] = {
-        {{160, 240}, true},   {{90, 240}, false},   {{90.5f, 240}, true}, {{229.5f, 240}, true},
-        {{230, 240}, false},  {{160, 119}, false},  {{160, 119.5f}, true}, {{160, 359.5f}, true},
-        {{160, 360}, false},  {{91, 120}, true},    {{229, 359}, true},   {{60, 240}, false},
-        {{160, 400}, false},  {{300, 240}, false},
+        {{160, 240}, true},  {{90, 240}, false},  {{90.5f, 240}, true},  {{229.5f, 240}, true},
+        {{230, 240}, false}, {{160, 119}, false}, {{160, 119.5f}, true}, {{160, 359.5f}, true},
+        {{160, 360}, false}, {{91, 120}, true},   {{229, 359}, true},    {{60, 240}, false},
+        {{160, 400}, false}, {{300, 240}, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("tap at (" + std::to_string(r.p.x) + ", " + std::to_string(r.p.y) + ")");
@@ -289,18 +289,33 @@ TEST_F(LevelPlay, MovingOnRecordsTheLevelThenShowsTheAdvertThenFadesToTheNextLev
     for (const GameEvent& e : log) {
         EXPECT_EQ(e.frame, at);
         switch (e.kind) {
-            case Kind::StoreSet: order.push_back("store " + e.name + "=" + std::to_string(e.value)); break;
-            case Kind::Flush: order.push_back("flush"); break;
-            case Kind::Lookup: order.push_back("lookup " + e.name); break;
-            case Kind::Call: order.push_back("call " + e.name); break;
-            case Kind::DeleteRef: order.push_back("delete " + e.name); break;
-            case Kind::Transition: order.push_back("fade to " + e.name + " " + std::to_string(e.duration)); break;
-            case Kind::SceneRunning: order.push_back("running " + e.name); break;
+            case Kind::StoreSet:
+                order.push_back("store " + e.name + "=" + std::to_string(e.value));
+                break;
+            case Kind::Flush:
+                order.push_back("flush");
+                break;
+            case Kind::Lookup:
+                order.push_back("lookup " + e.name);
+                break;
+            case Kind::Call:
+                order.push_back("call " + e.name);
+                break;
+            case Kind::DeleteRef:
+                order.push_back("delete " + e.name);
+                break;
+            case Kind::Transition:
+                order.push_back("fade to " + e.name + " " + std::to_string(e.duration));
+                break;
+            case Kind::SceneRunning:
+                order.push_back("running " + e.name);
+                break;
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"store BestLevel=6", "flush", "lookup AppActivity.showIntestial",
-                                               "call AppActivity.showIntestial", "delete AppActivity.showIntestial",
-                                               "fade to Level6 " + std::to_string(1.0f)}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"store BestLevel=6", "flush", "lookup AppActivity.showIntestial",
+                                        "call AppActivity.showIntestial", "delete AppActivity.showIntestial",
+                                        "fade to Level6 " + std::to_string(1.0f)}));
     ASSERT_EQ(java.lookups.size(), 1u);
     EXPECT_EQ(java.lookups[0].classPath, "com/riddlewheels/game/AppActivity");
     EXPECT_EQ(java.lookups[0].signature, "()V");

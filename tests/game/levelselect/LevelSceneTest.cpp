@@ -1,6 +1,6 @@
-#include "engine/Button.h"
-#include "engine/Label.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "game/levelselect/LevelScene.h"
 #include "game/screens/GameScene.h"
 #include "tests/support/GameTest.h"
@@ -50,7 +50,8 @@ protected:
     std::vector<engine::Sprite*> pages() const {
         std::vector<engine::Sprite*> out;
         for (const auto& child : select()->children())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->imagePath() == "Image/lvlbg.png")
+            if (auto* s = dynamic_cast<engine::Sprite*>(child.get());
+                s && s->imagePath() == "Image/lvlbg.png")
                 out.push_back(s);
         return out;
     }
@@ -62,7 +63,8 @@ protected:
     }
     engine::Button* button(int n) const {
         for (const auto& child : pages()[std::size_t((n - 1) / kCells)]->children())
-            if (auto* b = dynamic_cast<engine::Button*>(child.get()); b && b->position() == cellOnPage(n)) return b;
+            if (auto* b = dynamic_cast<engine::Button*>(child.get()); b && b->position() == cellOnPage(n))
+                return b;
         return nullptr;
     }
 
@@ -79,7 +81,8 @@ protected:
         const auto all = pages();
         ASSERT_EQ(all.size(), std::size_t(kPages));
         for (int i = 0; i < kPages; ++i) {
-            EXPECT_NEAR(all[std::size_t(i)]->position().x, 400 + kPageWidth * float(i - p), 1e-3) << "page " << i;
+            EXPECT_NEAR(all[std::size_t(i)]->position().x, 400 + kPageWidth * float(i - p), 1e-3)
+                << "page " << i;
             EXPECT_FLOAT_EQ(all[std::size_t(i)]->position().y, 240) << "page " << i;
         }
     }
@@ -201,8 +204,8 @@ TEST_F(LevelSelect, AButtonIsHitOverItsScaledPicture) {
         float dx, dy;
         bool opens;
     };
-    const Row rows[] = {{hw - 0.5f, 0, true},  {-hw + 0.5f, 0, true},  {0, hh - 0.5f, true},
-                        {0, -hh + 0.5f, true}, {hw + 0.5f, 0, false},  {0, hh + 0.5f, false},
+    const Row rows[] = {{hw - 0.5f, 0, true},  {-hw + 0.5f, 0, true}, {0, hh - 0.5f, true},
+                        {0, -hh + 0.5f, true}, {hw + 0.5f, 0, false}, {0, hh + 0.5f, false},
                         {-hw - 0.5f, 0, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE("offset (" + std::to_string(r.dx) + ", " + std::to_string(r.dy) + ")");
@@ -229,14 +232,12 @@ TEST_F(LevelSelect, SwipesSlideByTheTruncatedDistanceBetweenStartAndLastMove) {
         int page;
     };
     const Row rows[] = {
-        {400, 330, 2},     {400, 331, 1},     {330, 400, 0},     {331, 400, 1},
-        {170.9f, 100.2f, 2},  // 70.7 px, and 170 - 100 = 70
-        {100.2f, 170.9f, 0},
-        {170.2f, 100.9f, 2},  // 69.3 px, yet its whole pixels are 70 apart
-        {100.9f, 170.2f, 0},
-        {170.9f, 101.0f, 1},  // 69.9 px: 170 - 101 = 69
-        {29.5f, -40.9f, 1},   // truncated toward zero: 29 - (-40) = 69
-        {700, 100, 2},     {100, 700, 0},     {400, 400, 1},
+        {400, 330, 2},       {400, 331, 1},       {330, 400, 0},
+        {331, 400, 1},       {170.9f, 100.2f, 2},  // 70.7 px, and 170 - 100 = 70
+        {100.2f, 170.9f, 0}, {170.2f, 100.9f, 2},  // 69.3 px, yet its whole pixels are 70 apart
+        {100.9f, 170.2f, 0}, {170.9f, 101.0f, 1},  // 69.9 px: 170 - 101 = 69
+        {29.5f, -40.9f, 1},                        // truncated toward zero: 29 - (-40) = 69
+        {700, 100, 2},       {100, 700, 0},       {400, 400, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("swipe from " + std::to_string(r.from) + " to " + std::to_string(r.to));

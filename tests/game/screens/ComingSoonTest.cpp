@@ -1,4 +1,4 @@
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/screens/comingSoonScene.h"
 #include "tests/support/GameTest.h"
 

@@ -1,6 +1,6 @@
-#include "engine/Menu.h"
-#include "engine/MenuItemImage.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemImage.h"
+#include "engine/scene/Sprite.h"
 #include "game/screens/MainMenuScene.h"
 #include "tests/support/GameTest.h"
 
@@ -34,7 +34,8 @@ protected:
         for (const auto& child : screen<MainMenuScene>()->children())
             if (auto* menu = dynamic_cast<engine::Menu*>(child.get()))
                 for (const auto& i : menu->children())
-                    if (auto* it = dynamic_cast<engine::MenuItemImage*>(i.get()); it && it->position() == at) return it;
+                    if (auto* it = dynamic_cast<engine::MenuItemImage*>(i.get()); it && it->position() == at)
+                        return it;
         return nullptr;
     }
     // The host calls made, as "lookup X.m", "call X.m", "delete X.m".
@@ -103,15 +104,16 @@ TEST_F(MainMenu, PlayIsHitOverItsPictureScaledBy1Point2) {
         float dx, dy;
         bool opens;
     };
-    const Row rows[] = {{0, 0, true},           {hw - 0.5f, 0, true},  {-hw + 0.5f, 0, true}, {0, hh - 0.5f, true},
-                        {0, -hh + 0.5f, true},  {hw + 0.5f, 0, false}, {0, hh + 0.5f, false}, {-hw - 0.5f, 0, false},
-                        {0, -hh - 0.5f, false}};
+    const Row rows[] = {{0, 0, true},          {hw - 0.5f, 0, true},   {-hw + 0.5f, 0, true},
+                        {0, hh - 0.5f, true},  {0, -hh + 0.5f, true},  {hw + 0.5f, 0, false},
+                        {0, hh + 0.5f, false}, {-hw - 0.5f, 0, false}, {0, -hh - 0.5f, false}};
     for (const Row& r : rows) {
         SCOPED_TRACE("offset (" + std::to_string(r.dx) + ", " + std::to_string(r.dy) + ")");
         startOver();
         openMenu();
         tap({kPlay.x + r.dx, kPlay.y + r.dy});
-        EXPECT_EQ(namesOf(Kind::Transition), r.opens ? std::vector<std::string>{"LevelScene"} : std::vector<std::string>{});
+        EXPECT_EQ(namesOf(Kind::Transition),
+                  r.opens ? std::vector<std::string>{"LevelScene"} : std::vector<std::string>{});
     }
 }
 
@@ -157,8 +159,8 @@ TEST_F(MainMenu, ATouchDraggedOntoAnotherButtonFiresNeitherAndPressesOnlyItsOwn)
         const char* name;
         engine::Vec2 from, to;
     };
-    const Drag drags[] = {{"moreToPrivacy", kMore, kPrivacy}, {"privacyToMore", kPrivacy, kMore},
-                          {"playToMore", kPlay, kMore}};
+    const Drag drags[] = {
+        {"moreToPrivacy", kMore, kPrivacy}, {"privacyToMore", kPrivacy, kMore}, {"playToMore", kPlay, kMore}};
     for (const Drag& d : drags) {
         SCOPED_TRACE(d.name);
         engine::MenuItemImage* from = item(d.from);
@@ -241,7 +243,8 @@ TEST_F(MainMenu, AMissingHostPageIsLookedUpAndNothingElse) {
     java.missing = {"GameInfo.moreGames", "GameInfo.privacyPolicy"};
     tap(kMore);
     tap(kPrivacy);
-    EXPECT_EQ(hostTraffic(), (std::vector<std::string>{"lookup GameInfo.moreGames", "lookup GameInfo.privacyPolicy"}));
+    EXPECT_EQ(hostTraffic(),
+              (std::vector<std::string>{"lookup GameInfo.moreGames", "lookup GameInfo.privacyPolicy"}));
     EXPECT_TRUE(stillOnTheMenu());
 }
 

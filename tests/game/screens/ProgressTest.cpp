@@ -63,7 +63,8 @@ TEST_F(Progress, LoadingReadsTheStoredBestLevel) {
         std::optional<int> stored;
         int reads;
     };
-    const Row rows[] = {{std::nullopt, 1}, {1, 1}, {2, 2}, {33, 33}, {64, 64}, {65, 65}, {80, 80}, {0, 1}, {-7, 1}};
+    const Row rows[] = {{std::nullopt, 1}, {1, 1},   {2, 2}, {33, 33}, {64, 64},
+                        {65, 65},          {80, 80}, {0, 1}, {-7, 1}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.stored ? std::to_string(*r.stored) : std::string("nothing stored"));
         startOver();

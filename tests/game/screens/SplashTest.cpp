@@ -1,4 +1,4 @@
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "game/screens/SplashScene.h"
 #include "tests/support/GameTest.h"
 
@@ -45,7 +45,8 @@ protected:
     std::vector<engine::Sprite*> letters() const {
         std::vector<engine::Sprite*> out;
         for (const auto& child : screen<SplashScene>()->children())
-            if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->localZOrder() == 2) out.push_back(s);
+            if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->localZOrder() == 2)
+                out.push_back(s);
         return out;
     }
 };
@@ -53,7 +54,8 @@ protected:
 TEST_F(Splash, RunsFirstWithoutAFade) {
     EXPECT_EQ(namesOf(Kind::SceneRunning), std::vector<std::string>{"SplashScene"});
     EXPECT_TRUE(eventsOf(Kind::Transition).empty());
-    const auto* background = dynamic_cast<const engine::Sprite*>(screen<SplashScene>()->children().front().get());
+    const auto* background =
+        dynamic_cast<const engine::Sprite*>(screen<SplashScene>()->children().front().get());
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->imagePath(), "Image/loadingbg.jpg");
     EXPECT_EQ(background->localZOrder(), 0);

@@ -1,7 +1,7 @@
 #include "platform/desktop/DesktopHost.h"
 
-#include "tests/support/FixtureAssets.h"
 #include "tests/platform/desktop/FakeOpener.h"
+#include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
 

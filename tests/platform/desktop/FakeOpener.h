@@ -13,13 +13,15 @@ namespace windowtests {
 // A stand-in for xdg-open: a shell script that writes each argument it gets on a line of
 // its own to `args`, then exits with `status`. With `waitFor` set it first waits for that
 // file to appear (giving up after ten seconds).
-inline std::filesystem::path writeFakeOpener(const std::filesystem::path& dir, const std::filesystem::path& args,
-                                             int status = 0, const std::filesystem::path& waitFor = {}) {
+inline std::filesystem::path writeFakeOpener(const std::filesystem::path& dir,
+                                             const std::filesystem::path& args, int status = 0,
+                                             const std::filesystem::path& waitFor = {}) {
     const auto script = dir / ("fake-opener-" + std::to_string(status));
     std::ofstream out(script);
     out << "#!/bin/sh\n";
     if (!waitFor.empty())
-        out << "i=0; while [ ! -e '" << waitFor.string() << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
+        out << "i=0; while [ ! -e '" << waitFor.string()
+            << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
     out << "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << args.string() << "'\n";
     out << "exit " << status << "\n";
     out.close();

@@ -101,7 +101,8 @@ TEST(InputMapper, PointsFollowTheStretchOfEachAxisAlone) {
 TEST(InputMapper, MotionCountsOnlyWhileTheLeftButtonIsHeld) {
     Frame f;
     EXPECT_FALSE(f.mapper.map(mouseMotion(10, 10, 0)));
-    EXPECT_FALSE(f.mapper.map(mouseMotion(10, 10, SDL_BUTTON_LMASK))) << "held, but pressed outside the window";
+    EXPECT_FALSE(f.mapper.map(mouseMotion(10, 10, SDL_BUTTON_LMASK)))
+        << "held, but pressed outside the window";
     ASSERT_TRUE(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10)));
     EXPECT_FALSE(f.mapper.map(mouseMotion(20, 20, SDL_BUTTON_RMASK)));
     EXPECT_TRUE(f.mapper.map(mouseMotion(20, 20, SDL_BUTTON_LMASK)));
@@ -154,12 +155,23 @@ TEST(InputMapper, GameKeysCountWhenReleased) {
         std::optional<KeyCode> heard;
     };
     const KeyCase kKeys[] = {
-        {SDLK_ESCAPE, KeyCode::Back},        {SDLK_AC_BACK, KeyCode::Back},  {SDLK_BACKSPACE, KeyCode::Backspace},
-        {SDLK_RETURN, KeyCode::Enter},       {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space},
-        {SDLK_LEFT, KeyCode::Left},          {SDLK_RIGHT, KeyCode::Right},   {SDLK_UP, KeyCode::Up},
-        {SDLK_DOWN, KeyCode::Down},          {SDLK_a, KeyCode::A},           {SDLK_m, engine::letterKey('M')},
-        {SDLK_z, KeyCode::Z},                {SDLK_1, std::nullopt},         {SDLK_TAB, std::nullopt},
-        {SDLK_F1, std::nullopt},             {SDLK_LSHIFT, std::nullopt},
+        {SDLK_ESCAPE, KeyCode::Back},
+        {SDLK_AC_BACK, KeyCode::Back},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_RETURN, KeyCode::Enter},
+        {SDLK_KP_ENTER, KeyCode::Enter},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_LEFT, KeyCode::Left},
+        {SDLK_RIGHT, KeyCode::Right},
+        {SDLK_UP, KeyCode::Up},
+        {SDLK_DOWN, KeyCode::Down},
+        {SDLK_a, KeyCode::A},
+        {SDLK_m, engine::letterKey('M')},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_1, std::nullopt},
+        {SDLK_TAB, std::nullopt},
+        {SDLK_F1, std::nullopt},
+        {SDLK_LSHIFT, std::nullopt},
     };
     for (const KeyCase& c : kKeys) {
         SCOPED_TRACE(SDL_GetKeyName(c.sym));
@@ -289,7 +301,8 @@ TEST(InputMapper, WindowLifeEvents) {
         EXPECT_EQ(in->kind, c.kind);
     }
     Frame f;
-    EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST))) << "losing focus keeps the game running";
+    EXPECT_FALSE(f.mapper.map(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)))
+        << "losing focus keeps the game running";
 }
 
 TEST(InputMapper, SizeChangesCarryTheWindowSize) {

@@ -1,7 +1,7 @@
 // Writes the tests' placeholder asset root to a directory of the caller's choosing, for the
 // window tests when the source tree's art is incomplete; with --mark-art-sets, a copy of ROOT
 // whose full-screen pictures show which art set they were drawn from (ArtSetMarks.h).
-#include "engine/GLView.h"
+#include "engine/host/GLView.h"
 #include "tests/support/ArtSetMarks.h"
 #include "tests/support/FixtureAssets.h"
 
@@ -20,7 +20,8 @@ bool copyTree(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::create_directories(to, ec);
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (ec) std::fprintf(stderr, "cannot copy %s to %s: %s\n", from.c_str(), to.c_str(), ec.message().c_str());
+    if (ec)
+        std::fprintf(stderr, "cannot copy %s to %s: %s\n", from.c_str(), to.c_str(), ec.message().c_str());
     return !ec;
 }
 

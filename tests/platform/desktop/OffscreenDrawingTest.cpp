@@ -1,10 +1,10 @@
 #include "platform/desktop/OffscreenDrawing.h"
 
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Label.h"
-#include "engine/Node.h"
-#include "engine/Sprite.h"
+#include "engine/host/Engine.h"
+#include "engine/image/Image.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/FrameAgreement.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,9 @@ public:
     using Fault = std::function<void(engine::Canvas&, const std::shared_ptr<const engine::Image>&,
                                      const engine::Transform&, engine::Size, engine::Color3, float)>;
     FaultyCanvas(engine::Canvas& inner, int faultyDraw, Fault fault)
-        : inner_(inner), faultyDraw_(faultyDraw), fault_(std::move(fault)) {}
+        : inner_(inner),
+          faultyDraw_(faultyDraw),
+          fault_(std::move(fault)) {}
 
     void beginFrame() override { inner_.beginFrame(); }
     void endFrame() override { inner_.endFrame(); }
@@ -72,8 +74,8 @@ private:
     Fault fault_;
 };
 
-engine::RgbaPixels drawWith(desktop::OffscreenDrawing& drawing, const engine::Node& scene, int faultyDraw = -1,
-                            FaultyCanvas::Fault fault = {}) {
+engine::RgbaPixels drawWith(desktop::OffscreenDrawing& drawing, const engine::Node& scene,
+                            int faultyDraw = -1, FaultyCanvas::Fault fault = {}) {
     FaultyCanvas canvas(drawing.canvas(), faultyDraw, std::move(fault));
     canvas.beginFrame();
     canvas.clear({0, 0, 0});
@@ -119,7 +121,8 @@ TEST_F(OffscreenDrawingTest, AComparisonOfTheFramesCatchesOneWrongPicture) {
     const Case cases[] = {
         {"wrongTint",
          [](engine::Canvas& c, const auto& image, const auto& world, auto box, engine::Color3 t, float o) {
-             c.drawImage(image, world, box, {std::uint8_t(255 - t.r / 2), std::uint8_t(t.g / 2), std::uint8_t(t.b / 2)}, o);
+             c.drawImage(image, world, box,
+                         {std::uint8_t(255 - t.r / 2), std::uint8_t(t.g / 2), std::uint8_t(t.b / 2)}, o);
          }},
         {"upsideDown",
          [](engine::Canvas& c, const auto& image, const auto& world, auto box, engine::Color3 t, float o) {

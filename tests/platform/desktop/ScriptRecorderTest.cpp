@@ -59,8 +59,9 @@ TEST(ScriptRecorder, InputsComeBeforeTheFramesThatDeliverThem) {
         rec->touch(TouchPhase::Ended, {30, 40});
         rec->frame();
     }
-    const std::vector<std::string> expected = {"frames 3", "down 360 192", "up 360 192", "frames 2", "down 10 20",
-                                               "move 30 40",  "frames 1",   "up 30 40",   "frames 1"};
+    const std::vector<std::string> expected = {"frames 3", "down 360 192", "up 360 192",
+                                               "frames 2", "down 10 20",   "move 30 40",
+                                               "frames 1", "up 30 40",     "frames 1"};
     EXPECT_EQ(r.lines(), expected);
 }
 
@@ -150,8 +151,9 @@ TEST(ScriptRecorder, KeysAreWrittenByNameAndStepsWithTheirPointAndEachRunsItsFra
     {
         auto rec = r.start();
         rec->frame();
-        for (KeyCode k : {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Backspace,
-                          KeyCode::Enter, KeyCode::Space, KeyCode::A, engine::letterKey('Q'), KeyCode::Back}) {
+        for (KeyCode k :
+             {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Backspace, KeyCode::Enter,
+              KeyCode::Space, KeyCode::A, engine::letterKey('Q'), KeyCode::Back}) {
             rec->key(k);
             rec->frame();
         }
@@ -160,8 +162,8 @@ TEST(ScriptRecorder, KeysAreWrittenByNameAndStepsWithTheirPointAndEachRunsItsFra
         rec->frame();
     }
     EXPECT_EQ(r.lines(), (std::vector<std::string>{"frames 1", "key left", "key right", "key up", "key down",
-                                                   "key backspace", "key enter", "key space", "key a", "key q",
-                                                   "key back", "step 320.5 96 -1", "frames 1"}));
+                                                   "key backspace", "key enter", "key space", "key a",
+                                                   "key q", "key back", "step 320.5 96 -1", "frames 1"}));
     const std::vector<Command> commands = r.parsed();
     ASSERT_EQ(commands.size(), 13u);
     EXPECT_EQ(commands[8].count, int(engine::letterKey('A')));

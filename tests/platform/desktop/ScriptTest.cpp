@@ -1,6 +1,6 @@
 #include "platform/desktop/Script.h"
 
-#include "engine/Event.h"
+#include "engine/input/Event.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -25,8 +25,9 @@ TEST(Script, ReadsEveryCommand) {
     using K = Command::Kind;
     std::vector<K> kinds;
     for (const auto& c : *commands) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<K>{K::Frames, K::Frames, K::Frames, K::Down, K::Move, K::Up, K::Tap, K::Swipe, K::Key,
-                                     K::Key, K::Background, K::Foreground, K::Dump, K::Screenshot, K::Quit}));
+    EXPECT_EQ(kinds, (std::vector<K>{K::Frames, K::Frames, K::Frames, K::Down, K::Move, K::Up, K::Tap,
+                                     K::Swipe, K::Key, K::Key, K::Background, K::Foreground, K::Dump,
+                                     K::Screenshot, K::Quit}));
     EXPECT_EQ((*commands)[0].count, 3);
     EXPECT_EQ((*commands)[1].count, 150);
     EXPECT_EQ((*commands)[2].count, 6);
@@ -39,11 +40,14 @@ TEST(Script, ReadsEveryCommand) {
 }
 
 TEST(Script, MalformedLineIsNamedByItsNumber) {
-    const struct { const char* text; const char* line; } cases[] = {
-        {"frames 1\njump 3\n", "line 2"},      {"tap 1\n", "line 1"},          {"frames -1\n", "line 1"},
-        {"frames 1.5\n", "line 1"},            {"tap 1 2 3\n", "line 1"},      {"key\n", "line 1"},
-        {"\n\nwait soon\n", "line 3"},         {"move x y\n", "line 1"},       {"screenshot\n", "line 1"},
-        {"tap nan 4\n", "line 1"},             {"key backk\n", "line 1"},
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"frames 1\njump 3\n", "line 2"}, {"tap 1\n", "line 1"},     {"frames -1\n", "line 1"},
+        {"frames 1.5\n", "line 1"},       {"tap 1 2 3\n", "line 1"}, {"key\n", "line 1"},
+        {"\n\nwait soon\n", "line 3"},    {"move x y\n", "line 1"},  {"screenshot\n", "line 1"},
+        {"tap nan 4\n", "line 1"},        {"key backk\n", "line 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -54,7 +58,10 @@ TEST(Script, MalformedLineIsNamedByItsNumber) {
 }
 
 TEST(Script, AnErrorShowsControlCharactersOfTheLineAsEscapes) {
-    const struct { const char* text; const char* shown; } cases[] = {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
         {"tap 1\x1b[31m 2\n", "'tap 1\\x1b[31m 2'"},
         {"frames 5\r\rjump\n", "'frames 5\\x0d\\x0djump'"},
         {"\x07key\tx\n", "'\\x07key\\x09x'"},
@@ -75,12 +82,15 @@ namespace {
 
 TEST(Script, KeysAreReadByNameOrNumber) {
     using engine::KeyCode;
-    const struct { const char* line; KeyCode code; } cases[] = {
-        {"key back", KeyCode::Back},         {"key escape", KeyCode::Back},     {"key 6", KeyCode::Back},
-        {"key backspace", KeyCode::Backspace}, {"key enter", KeyCode::Enter},   {"key space", KeyCode::Space},
-        {"key left", KeyCode::Left},         {"key right", KeyCode::Right},     {"key up", KeyCode::Up},
-        {"key down", KeyCode::Down},         {"key a", KeyCode::A},             {"key Z", KeyCode::Z},
-        {"key q", engine::letterKey('Q')},   {"key 0", KeyCode(0)},
+    const struct {
+        const char* line;
+        KeyCode code;
+    } cases[] = {
+        {"key back", KeyCode::Back},           {"key escape", KeyCode::Back}, {"key 6", KeyCode::Back},
+        {"key backspace", KeyCode::Backspace}, {"key enter", KeyCode::Enter}, {"key space", KeyCode::Space},
+        {"key left", KeyCode::Left},           {"key right", KeyCode::Right}, {"key up", KeyCode::Up},
+        {"key down", KeyCode::Down},           {"key a", KeyCode::A},         {"key Z", KeyCode::Z},
+        {"key q", engine::letterKey('Q')},     {"key 0", KeyCode(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -105,7 +115,10 @@ TEST(Script, AStepHasAPointAndAWholeNonZeroCount) {
 }
 
 TEST(Script, AnErrorSaysWhyTheLineCannotBeRead) {
-    const struct { const char* text; const char* why; } cases[] = {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
         {"jump 3\n", "unknown command 'jump'"},
         {"tap 1\n", "missing number"},
         {"key\n", "missing key name"},

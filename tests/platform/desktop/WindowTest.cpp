@@ -1,8 +1,8 @@
 #include "platform/desktop/Window.h"
 
-#include "engine/Director.h"
-#include "engine/Engine.h"
-#include "engine/OffscreenCanvas.h"
+#include "engine/host/Engine.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
+#include "engine/scene/Director.h"
 #include "game/content/LevelCatalogue.h"
 #include "game/levels/Levels.h"
 #include "game/screens/MainMenuScene.h"
@@ -25,7 +25,8 @@ int largestDifference(const engine::RgbaPixels& a, const engine::RgbaPixels& b) 
     if (a.width != b.width || a.height != b.height || a.bytes.size() != b.bytes.size()) return 256;
     int most = 0;
     for (std::size_t i = 0; i < a.bytes.size(); i += 4)
-        for (std::size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])));
+        for (std::size_t c = 0; c < 3; ++c)
+            most = std::max(most, std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])));
     return most;
 }
 
@@ -137,7 +138,8 @@ TEST_F(WindowFrames, FadePresentsEveryFrame) {
     framesUntilStill(600);
     director().replaceScene(riddle::createLevelScene(1), 1.0f);
     int fadeFrames = 0;
-    for (frame(); director().isInTransition(); ++fadeFrames) ASSERT_TRUE(frame()) << "fade frame " << fadeFrames;
+    for (frame(); director().isInTransition(); ++fadeFrames)
+        ASSERT_TRUE(frame()) << "fade frame " << fadeFrames;
     EXPECT_GE(fadeFrames, 58) << "the one-second fade ran too few frames to prove anything";
 }
 

@@ -2,7 +2,7 @@
 // file the game names (as a clone does once the art is committed), else a fixture set of
 // plain pictures written to OUT_DIR. With --mark-art-sets the root is a copy in OUT_DIR
 // whose full-screen pictures show which art set they were drawn from (ArtSetMarks.h).
-#include "engine/GLView.h"
+#include "engine/host/GLView.h"
 #include "game/app/RequiredAssets.h"
 #include "tests/support/ArtSetMarks.h"
 #include "tests/support/FixtureAssets.h"

@@ -30,10 +30,8 @@ struct RateCase {
 
 TEST(FrameStepper, RunsSixtyFramesASecondWhateverTheDisplayRate) {
     const RateCase kRates[] = {
-        {"display60Hz", 1000.0 / 60, 600, 600},
-        {"display120Hz", 1000.0 / 120, 1200, 600},
-        {"display144Hz", 1000.0 / 144, 1440, 600},
-        {"display50Hz", 1000.0 / 50, 500, 600},
+        {"display60Hz", 1000.0 / 60, 600, 600},    {"display120Hz", 1000.0 / 120, 1200, 600},
+        {"display144Hz", 1000.0 / 144, 1440, 600}, {"display50Hz", 1000.0 / 50, 500, 600},
         {"display30Hz", 1000.0 / 30, 300, 600},
     };
     for (const auto& c : kRates) {

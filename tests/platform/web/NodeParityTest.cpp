@@ -34,15 +34,19 @@ protected:
         const fs::path dir = scratch.path() / name;
         fs::create_directories(dir);
         script.save(dir / "script.txt");
-        return runProgram({"--headless", "--data-dir", (dir / "data").string(), "--assets", assets.root().string(),
-                           "--script", (dir / "script.txt").string()},
-                          dir, wasm ? kNode : std::vector<std::string>{}, wasm ? kWasmProgram : programPath());
+        return runProgram({"--headless", "--data-dir", (dir / "data").string(), "--assets",
+                           assets.root().string(), "--script", (dir / "script.txt").string()},
+                          dir, wasm ? kNode : std::vector<std::string>{},
+                          wasm ? kWasmProgram : programPath());
     }
-    std::string storeOf(const std::string& name) const { return readFile(scratch.path() / name / "data" / "store.json"); }
+    std::string storeOf(const std::string& name) const {
+        return readFile(scratch.path() / name / "data" / "store.json");
+    }
 };
 
 TEST_F(NodeParity, WholeGamePrintsTheSameBytesAndLeavesTheSameStore) {
-    ASSERT_TRUE(fs::is_regular_file(kWasmProgram)) << "no " << kWasmProgram << ": scripts/web.sh --build-only makes it";
+    ASSERT_TRUE(fs::is_regular_file(kWasmProgram))
+        << "no " << kWasmProgram << ": scripts/web.sh --build-only makes it";
     const Script script = wholeGame();
     const Outcome native = runIn("native", script, false);
     const Outcome wasm = runIn("wasm", script, true);
@@ -62,7 +66,8 @@ TEST_F(NodeParity, WholeGamePrintsTheSameBytesAndLeavesTheSameStore) {
 }
 
 TEST_F(NodeParity, BadInputEndsBothBuildsAlike) {
-    ASSERT_TRUE(fs::is_regular_file(kWasmProgram)) << "no " << kWasmProgram << ": scripts/web.sh --build-only makes it";
+    ASSERT_TRUE(fs::is_regular_file(kWasmProgram))
+        << "no " << kWasmProgram << ": scripts/web.sh --build-only makes it";
     struct BadRun {
         const char* name;
         std::vector<std::string> args;
@@ -71,9 +76,12 @@ TEST_F(NodeParity, BadInputEndsBothBuildsAlike) {
     std::ofstream(script) << "frames 3\ntap 10\n";
     const BadRun kRuns[] = {
         {"unknownFlag", {"--headless", "--bogus"}},
-        {"malformedScriptLine", {"--headless", "--assets", assets.root().string(), "--script", script.string()}},
-        {"missingScript", {"--headless", "--assets", assets.root().string(), "--script", "/nonexistent/script"}},
-        {"assetsWithoutTheGame", {"--headless", "--assets", scratch.path().string(), "--script", script.string()}},
+        {"malformedScriptLine",
+         {"--headless", "--assets", assets.root().string(), "--script", script.string()}},
+        {"missingScript",
+         {"--headless", "--assets", assets.root().string(), "--script", "/nonexistent/script"}},
+        {"assetsWithoutTheGame",
+         {"--headless", "--assets", scratch.path().string(), "--script", script.string()}},
     };
     for (const BadRun& run : kRuns) {
         SCOPED_TRACE(run.name);

@@ -1,8 +1,8 @@
 // A test-only native helper of the JNI scenarios: the GL context a phone's surface view would
 // give the game-loop thread, made here on Mesa's surfaceless EGL with a framebuffer object of
 // the surface's size, and the comparison of what the game drew there with a software frame.
-#include "engine/gles2/EglHeadlessContext.h"
-#include "engine/gles2/OffscreenTarget.h"
+#include "engine/render/gles2/EglHeadlessContext.h"
+#include "engine/render/gles2/OffscreenTarget.h"
 #include "tests/support/ArtSetMarks.h"
 #include "tests/support/FrameAgreement.h"
 #include "tests/support/Pictures.h"
@@ -48,13 +48,15 @@ engine::RgbaPixels atDesignPixels(const engine::RgbaPixels& frame, int width, in
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_riddlewheels_game_TestGl_makeContext(JNIEnv*, jclass, jint width, jint height) {
+JNIEXPORT jboolean JNICALL Java_com_riddlewheels_game_TestGl_makeContext(JNIEnv*, jclass, jint width,
+                                                                         jint height) {
     std::string error;
     gSurface.target.reset();
     gSurface.context = engine::gles2::EglHeadlessContext::make(error);
     if (gSurface.context) gSurface.target = engine::gles2::OffscreenTarget::make(width, height);
     if (!gSurface.target) {
-        std::fprintf(stderr, "TestGl: no GL surface of %d x %d: %s\n", int(width), int(height), error.c_str());
+        std::fprintf(stderr, "TestGl: no GL surface of %d x %d: %s\n", int(width), int(height),
+                     error.c_str());
         gSurface = {};
         return JNI_FALSE;
     }
@@ -71,7 +73,9 @@ JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_destroyContext(JNIEnv*,
 // What a surface view does after each onDrawFrame; with no window to swap, a flush.
 JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_swapBuffers(JNIEnv*, jclass) { glFlush(); }
 
-JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_glError(JNIEnv*, jclass) { return jint(glGetError()); }
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_glError(JNIEnv*, jclass) {
+    return jint(glGetError());
+}
 
 // Texture names alive in the current context, of the first `upTo`.
 JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_liveTextureNames(JNIEnv*, jclass, jint upTo) {
@@ -88,18 +92,20 @@ JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_artSetShown(JNIEnv*, jc
 // Compares the surface with the software frame in `png`: "" when they match (at least 99 %
 // of pixels within 32 a channel and within 4 where the surface has the design's size),
 // else why not. The figures go to standard output either way.
-JNIEXPORT jstring JNICALL Java_com_riddlewheels_game_TestGl_compareWithPicture(JNIEnv* env, jclass, jstring png) {
+JNIEXPORT jstring JNICALL Java_com_riddlewheels_game_TestGl_compareWithPicture(JNIEnv* env, jclass,
+                                                                               jstring png) {
     std::string verdict;
     try {
         const engine::RgbaPixels reference = testsupport::readPictureFile(utf8(env, png));
-        const engine::RgbaPixels surface = gSurface.target ? gSurface.target->readPixels() : engine::RgbaPixels{};
+        const engine::RgbaPixels surface =
+            gSurface.target ? gSurface.target->readPixels() : engine::RgbaPixels{};
         const bool stretched = surface.width != reference.width || surface.height != reference.height;
         const engine::RgbaPixels frame = atDesignPixels(surface, reference.width, reference.height);
         const testsupport::Agreement a = testsupport::compareFrames(reference, frame);
         std::ostringstream figures;
         figures << surface.width << " x " << surface.height << " against " << utf8(env, png) << ": "
-                << 100 * a.shareWithin32() << " % within 32, " << 100 * a.shareWithin4() << " % within 4, largest "
-                << a.largest;
+                << 100 * a.shareWithin32() << " % within 32, " << 100 * a.shareWithin4()
+                << " % within 4, largest " << a.largest;
         std::printf("%s\n", figures.str().c_str());
         std::fflush(stdout);
         if (a.shareWithin32() < 0.99 || (!stretched && a.shareWithin4() < 0.99)) verdict = figures.str();

@@ -1,0 +1,96 @@
+#include "engine/host/HostLog.h"
+
+#include <cstdio>
+#include <string>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace engine {
+namespace {
+#ifdef __ANDROID__
+LogcatLogSink gDefault;
+#else
+StderrLogSink gDefault;
+#endif
+LogSink* gSink = &gDefault;
+
+char priorityLetter(LogPriority p) {
+    switch (p) {
+        case LogPriority::Verbose:
+            return 'V';
+        case LogPriority::Debug:
+            return 'D';
+        case LogPriority::Info:
+            return 'I';
+        case LogPriority::Warn:
+            return 'W';
+        case LogPriority::Error:
+            return 'E';
+    }
+    return '?';
+}
+}  // namespace
+
+std::string_view priorityName(LogPriority p) {
+    switch (p) {
+        case LogPriority::Verbose:
+            return "verbose";
+        case LogPriority::Debug:
+            return "debug";
+        case LogPriority::Info:
+            return "info";
+        case LogPriority::Warn:
+            return "warn";
+        case LogPriority::Error:
+            return "error";
+    }
+    return "unknown";
+}
+
+void StderrLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    std::fprintf(stderr, "%c/%.*s: %.*s\n", priorityLetter(priority), int(tag.size()), tag.data(),
+                 int(text.size()), text.data());
+}
+
+#ifdef __ANDROID__
+void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    int level = ANDROID_LOG_DEBUG;
+    switch (priority) {
+        case LogPriority::Verbose:
+            level = ANDROID_LOG_VERBOSE;
+            break;
+        case LogPriority::Debug:
+            level = ANDROID_LOG_DEBUG;
+            break;
+        case LogPriority::Info:
+            level = ANDROID_LOG_INFO;
+            break;
+        case LogPriority::Warn:
+            level = ANDROID_LOG_WARN;
+            break;
+        case LogPriority::Error:
+            level = ANDROID_LOG_ERROR;
+            break;
+    }
+    __android_log_write(level, std::string(tag).c_str(), std::string(text).c_str());
+}
+#else
+// Off Android there is no logcat; the line goes to standard error as the default does.
+void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    StderrLogSink().write(priority, tag, text);
+}
+#endif
+
+LogSink* setHostLogSink(LogSink* sink) {
+    LogSink* old = gSink == &gDefault ? nullptr : gSink;
+    gSink = sink ? sink : &gDefault;
+    return old;
+}
+
+void hostLog(LogPriority priority, std::string_view tag, std::string_view text) {
+    gSink->write(priority, tag, text);
+}
+
+}  // namespace engine

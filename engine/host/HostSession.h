@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/host/Application.h"
+#include "engine/host/Engine.h"
+#include "engine/host/GLView.h"
+#include "engine/input/Touch.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Canvas;
+
+// One run of the game inside a host: the engine, the launch and the frame, the same for the
+// window, the headless runner, the JNI library and the browser.
+//
+// Ownership: the session owns the engine (which owns the director, the scenes and the store)
+// and is current for as long as it lives. It does not own the application object (the game's
+// start hook does), the Java calls or the observer named in the config (the host does; they
+// must outlive the session), nor any canvas handed to frame() or draw().
+//
+// Starting, in this order, once per session:
+//   HostSession session({.assetRoot = ..., .dataDir = ..., .java = &calls, .observer = &seen});
+//   auto attrs = session.prepare(error);   // start hook (once per process), the application,
+//                                          // its surface attributes; nullopt + reason on failure
+//   ...make the surface with *attrs...
+//   session.launch(view, error);           // installs `view` (or lets the game make its own
+//                                          // when null), then applicationDidFinishLaunching
+// start() does both for a host whose surface needs no attributes. A host on a JNI thread has
+// already run the start hook with its JNIEnv (loadEntry runs it once per process), so
+// prepare() only finds the application.
+//
+// A frame: frame(dtSec, canvas) runs the logic of one frame of `dtSec` seconds (input queued
+// since the last frame, actions, ticks, timers, the scene change), then draws what the screen
+// shows onto `canvas`, when the host gives one (null: a host that draws nothing, or draws
+// later with draw()). The host chooses the time: kFixedFrameSec headless, the measured time
+// capped in the window, the measured time on the phone. In the background no frame runs and
+// frame() returns false, drawing nothing.
+//
+// Input is given in design pixels (origin bottom-left, y up) or, from a host that knows only
+// its surface, in screen pixels (origin top-left) mapped through the view; both take effect
+// on the next frame.
+class HostSession {
+public:
+    static constexpr float kFixedFrameSec = 1.0f / 60;
+
+    // Makes the engine, which becomes current.
+    explicit HostSession(EngineConfig config);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // Runs the start hook (once per process) and asks the application for the attributes of
+    // its drawing surface. Null with a one-line reason when the game made no application.
+    std::optional<GLContextAttrs> prepare(std::string& error);
+    // Installs `view` (null: the game makes its own) and launches the game; false with a
+    // one-line reason when it did not finish launching. Call after prepare() succeeded.
+    bool launch(std::unique_ptr<GLView> view, std::string& error);
+    // prepare() then launch(), for a host whose surface is already there or not needed.
+    bool start(std::unique_ptr<GLView> view, std::string& error);
+    bool isLaunched() const { return launched_; }
+
+    // One frame of `dtSec` seconds, drawn onto `canvas` when not null. False (nothing run or
+    // drawn) while the game is in the background.
+    bool frame(float dtSec, Canvas* canvas);
+    // Draws what the screen shows now onto `canvas`, without running a frame.
+    void draw(Canvas& canvas) const;
+    // Whether a frame would run now: false in the background.
+    bool isRunningFrames() const;
+
+    // Background and foreground; each returns whether the state changed (a second call in
+    // a row does nothing).
+    bool enterBackground();
+    bool enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    void touch(TouchPhase phase, int id, Vec2 designPoint);
+    // A touch in screen pixels of the view's frame; dropped when there is no view.
+    void touchOnScreen(TouchPhase phase, int id, Vec2 screenPoint);
+    void keyReleased(KeyCode code);
+    // A step of whatever lies under `designPoint`: +1 forward, -1 back.
+    void step(Vec2 designPoint, int steps);
+
+    Engine& engine() { return engine_; }
+    Director& director() { return engine_.director(); }
+    const Director& director() const { return engine_.director(); }
+    // The design resolution the game chose at launch (kDesignSize before it or without a view).
+    Size designSize() const;
+    // Tells the session the size in pixels of what it draws into, at start and on every
+    // resize: it picks the art set (contentScaleFor); a change of set loads the pictures again.
+    void setDrawableSize(Size pixels);
+    int contentScale() const { return engine_.resources().contentScale(); }
+
+private:
+    Engine engine_;
+    bool launched_ = false;
+    bool inBackground_ = false;
+};
+
+}  // namespace engine

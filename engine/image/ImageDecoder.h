@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/image/Image.h"
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+
+// The picture formats the game ships, told apart by their first bytes, never by file name.
+enum class PictureFormat { Png, Jpeg };
+
+// The format whose signature `bytes` start with, or nothing.
+std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> bytes);
+
+// Decodes a PNG or JPEG file held in memory to RGBA. Anything else, a damaged file, or a
+// picture wider or taller than kMaxPictureSide gives nothing, with a one-line reason in
+// `error` (when given); the size is checked before any pixel memory is taken. Every host
+// decodes through here, so a picture has the same pixels everywhere.
+std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std::string* error = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/image/PictureRef.h"
+
+#include "engine/image/Image.h"
+#include "engine/image/ResourceCache.h"
+
+namespace engine {
+
+PictureRef::PictureRef(ResourceCache& cache, std::string_view path)
+    : cache_(&cache),
+      path_(path),
+      image_(cache.image(path_)),
+      generation_(cache.setGeneration()) {}
+
+const std::shared_ptr<const Image>& PictureRef::current() const {
+    if (generation_ != cache_->setGeneration()) {
+        image_ = cache_->image(path_);
+        generation_ = cache_->setGeneration();
+    }
+    return image_;
+}
+
+Size PictureRef::designSize() const {
+    const std::shared_ptr<const Image>& image = current();
+    return image ? image->designSize() : Size{};
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+class BitmapFont;
+class Image;
+class TrueTypeFont;
+
+// Pictures and fonts under the asset root, each decoded once and shared. A file that is
+// missing, unreadable or damaged gives null and one warning on standard error per path,
+// and is remembered as such: it is not read again. Pictures held by nothing but the cache
+// are let go on dropUnused() and decoded again when next asked for.
+//
+// Pictures and bitmap fonts come from one of two art sets under the same relative paths:
+// the root (scale 1) or its kDoubleScaleFolder (scale 2, twice the pixels per design pixel).
+// A file the twice-resolution set lacks, or holds damaged (with a warning), comes from the
+// root instead, shown at the same design size.
+class ResourceCache {
+public:
+    explicit ResourceCache(std::filesystem::path assetRoot);
+    ~ResourceCache();
+    ResourceCache(const ResourceCache&) = delete;
+    ResourceCache& operator=(const ResourceCache&) = delete;
+
+    static constexpr const char* kDoubleScaleFolder = "2x";
+
+    // Picks the art set (1 or 2; anything else is 1). A change drops the pictures and fonts of
+    // the old set and moves setGeneration() on; nodes take the new set on their next draw.
+    void setContentScale(int scale);
+    int contentScale() const { return scale_; }
+    unsigned setGeneration() const { return generation_; }
+
+    std::shared_ptr<const Image> image(std::string_view path);
+    // Frees the pictures that only the cache holds: called once a screen is gone, so the art
+    // of screens no longer shown does not stay decoded.
+    void dropUnused();
+    std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
+    std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
+
+    // How many files have been decoded so far.
+    std::size_t decodeCount() const { return decodes_; }
+
+private:
+    // The picture at `key` of exactly the set of `scale`; null when it cannot be read.
+    std::shared_ptr<const Image> loadImage(const std::string& key, int scale, bool warnIfMissing);
+    std::shared_ptr<const BitmapFont> loadBitmapFont(const std::string& key, int scale, bool warnIfMissing);
+    // The entry of `path` in `cache`, loaded with `load` from the twice-resolution set when the
+    // cache uses it and has the file, from the root otherwise.
+    template <class T, class Load>
+    std::shared_ptr<const T> fromEitherSet(
+        std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache, std::string_view path,
+        Load load);
+    // Where the twice-resolution copy of `key` is looked for; empty at scale 1.
+    std::string doubledKey(const std::string& key) const;
+    void warnOnce(const std::string& path, const std::string& why);
+
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<const Image>, std::less<>> images_;  // by the path asked for
+    // By the file read, while anything holds the picture (a path asked for, a font's page).
+    std::map<std::string, std::weak_ptr<const Image>> pictureFiles_;
+    std::set<std::string> unreadableFiles_;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> bitmapFonts_;
+    std::map<std::pair<std::string, int>, std::shared_ptr<TrueTypeFont>> ttFonts_;
+    std::set<std::string> warned_;
+    std::size_t decodes_ = 0;
+    int scale_ = 1;
+    unsigned generation_ = 0;
+};
+
+}  // namespace engine

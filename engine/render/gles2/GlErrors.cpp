@@ -1,0 +1,21 @@
+#include "engine/render/gles2/GlErrors.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdio>
+
+namespace engine::gles2 {
+
+bool checkGlErrors(const char* where) {
+    bool clean = true;
+    // GL keeps one flag per kind of error, so this ends after a handful of reads.
+    for (int i = 0; i < 16; ++i) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        std::fprintf(stderr, "warning: GL error 0x%04X in %s\n", unsigned(error), where);
+        clean = false;
+    }
+    return clean;
+}
+
+}  // namespace engine::gles2

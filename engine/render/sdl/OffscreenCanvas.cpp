@@ -1,0 +1,65 @@
+#include "engine/render/sdl/OffscreenCanvas.h"
+
+#include "engine/image/PngFile.h"
+#include "engine/render/sdl/SdlCanvas.h"
+#include "engine/render/sdl/SdlHandles.h"
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+namespace engine {
+namespace {
+
+// The format of a window on a usual 24-bit display, so the headless drawing takes the same
+// paths through SDL as a window does, its fast blits and fills among them.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_XRGB8888;
+
+}  // namespace
+
+OffscreenCanvas::OffscreenCanvas(Size designSize, int pixelScale)
+    : surface_(makeSurface(int(std::lround(designSize.width * float(pixelScale))),
+                           int(std::lround(designSize.height * float(pixelScale))), kTargetFormat)
+                   .release()),
+      renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
+      canvas_(std::make_unique<SdlCanvas>(renderer_, designSize, kTargetFormat)) {
+    if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
+    if (surface_) canvas_->setTargetSize({float(surface_->w), float(surface_->h)});
+}
+
+// The canvas's textures belong to the renderer, so they go first.
+OffscreenCanvas::~OffscreenCanvas() {
+    canvas_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+Canvas& OffscreenCanvas::canvas() { return *canvas_; }
+
+RgbaPixels OffscreenCanvas::readPixels() const {
+    if (!surface_) return {};
+    if (renderer_) SDL_RenderFlush(renderer_);
+    RgbaPixels out = RgbaPixels::transparent(surface_->w, surface_->h);
+    if (out.bytes.empty()) return out;
+    if (SDL_ConvertPixels(surface_->w, surface_->h, surface_->format->format, surface_->pixels,
+                          surface_->pitch, SDL_PIXELFORMAT_RGBA32, out.bytes.data(), out.width * 4) != 0)
+        out.bytes.clear();
+    return out;
+}
+
+bool OffscreenCanvas::savePng(const std::filesystem::path& file, std::string* error) const {
+    return writePng(file, readPixels(), error);
+}
+
+Color3 OffscreenCanvas::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0};
+    if (renderer_) SDL_RenderFlush(renderer_);
+    Uint32 value = 0;
+    std::memcpy(&value,
+                static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t(y) * surface_->pitch + x * 4, 4);
+    Color3 c;
+    SDL_GetRGB(value, surface_->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+}  // namespace engine

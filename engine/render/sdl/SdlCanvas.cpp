@@ -1,0 +1,178 @@
+#include "engine/render/sdl/SdlCanvas.h"
+
+#include "engine/image/Image.h"
+#include "engine/render/sdl/SdlHandles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+namespace engine {
+namespace {
+
+Uint8 toByte(float fraction) { return Uint8(std::lround(std::clamp(fraction, 0.0f, 1.0f) * 255.0f)); }
+
+// The box's corners, each with the spot of the picture it shows: the picture's row 0 is its
+// top, so the box's top edge (y = 1 up) takes texture row 0. Starting at the top-left lets
+// SDL's software renderer recognise an upright quad and copy it exactly, where its triangle
+// filler would sample one texel off.
+struct Corner {
+    float x, y;  // fractions of the box, y up
+    SDL_FPoint tex;
+};
+constexpr Corner kCorners[4] = {{0, 1, {0, 0}}, {1, 1, {1, 0}}, {1, 0, {1, 1}}, {0, 0, {0, 1}}};
+constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kUploadBandRows = 64;
+
+// Targets whose red comes first in memory order get pictures in that order; every other
+// target, the usual XRGB and ARGB ones among them, gets blue first.
+bool isRedFirst(Uint32 format) {
+    return format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targetFormat)
+    : renderer_(renderer),
+      designSize_(designSize),
+      opaqueFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_XRGB8888),
+      alphaFormat_(isRedFirst(targetFormat) ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888) {}
+
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+
+void SdlCanvas::setTargetSize(Size pixels) {
+    if (designSize_.width > 0 && designSize_.height > 0 && pixels.width > 0 && pixels.height > 0)
+        pixelsPerDesign_ = {pixels.width / designSize_.width, pixels.height / designSize_.height};
+}
+
+void SdlCanvas::endFrame() {
+    std::erase_if(textures_, [this](const auto& entry) { return entry.second.drawnInFrame != frame_; });
+}
+
+void SdlCanvas::clear(Color3 color) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
+                          Color3 tint, float opacity) {
+    const Uint8 alpha = toByte(opacity);
+    if (!renderer_ || !image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0)
+        return;
+    Uploaded* up = uploadFor(image);
+    if (!up) return;
+    up->drawnInFrame = frame_;
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
+        vertices[i] = {{p.x * pixelsPerDesign_.x, (designSize_.height - p.y) * pixelsPerDesign_.y},
+                       {tint.r, tint.g, tint.b, alpha},
+                       kCorners[i].tex};
+    }
+    SDL_Texture* texture = textureFor(*up, *image, world, vertices);
+    // Blending an opaque picture drawn at full opacity changes nothing but costs the software
+    // renderer a read of every pixel below it: full-screen backdrops are copied instead.
+    SDL_SetTextureBlendMode(texture,
+                            image->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6) != 0)
+        reportFailure("draw a picture");
+}
+
+void SdlCanvas::fadeToBlack(float alpha) {
+    const Uint8 a = toByte(alpha);
+    if (!renderer_ || a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {
+    if (const auto it = textures_.find(image.get()); it != textures_.end()) {
+        // A freed picture's address may come back for another one, hence the weak check.
+        if (it->second.image.lock() == image && it->second.version == image->version()) return &it->second;
+        textures_.erase(it);
+    }
+    const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
+    OwnedTexture texture(
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
+    if (!texture || !uploadInBands(texture.get(), *image, format)) {
+        reportFailure("upload a picture");
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Uploaded& up = textures_[image.get()];
+    up.image = image;
+    up.version = image->version();
+    up.texture = std::move(texture);
+    return &up;
+}
+
+// A band of rows at a time, so an upload never holds a third whole copy of the picture
+// (beside its decoded pixels and the texture) when the art set is a screen's size or more.
+bool SdlCanvas::uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format) {
+    const int pitch = image.width() * 4;
+    const int bandRows = std::min(image.height(), kUploadBandRows);
+    std::vector<Uint8> converted(std::size_t(pitch) * std::size_t(bandRows));
+    for (int y = 0; y < image.height(); y += bandRows) {
+        const int rows = std::min(bandRows, image.height() - y);
+        const SDL_Rect band{0, y, image.width(), rows};
+        if (SDL_ConvertPixels(image.width(), rows, SDL_PIXELFORMAT_RGBA32, image.pixels().at(0, y), pitch,
+                              format, converted.data(), pitch) != 0 ||
+            SDL_UpdateTexture(texture, &band, converted.data(), pitch) != 0)
+            return false;
+    }
+    return true;
+}
+
+SDL_Texture* SdlCanvas::textureFor(Uploaded& up, const Image& image, const Transform& world,
+                                   const SDL_Vertex (&corners)[4]) {
+    // A picture kept at one scale (cells of the level select, a riddle drawn small) is drawn
+    // from a copy of its on-screen size: SDL's software renderer would otherwise stretch it,
+    // into a temporary surface, on every draw.
+    if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return up.texture.get();
+    // The software renderer copies an upright quad over the rectangle from its first corner
+    // to its third, its sides cut to whole pixels.
+    const Pixels onScreen{int(corners[2].position.x - corners[0].position.x),
+                          int(corners[2].position.y - corners[0].position.y)};
+    if (onScreen.width <= 0 || onScreen.height <= 0 || onScreen == Pixels{image.width(), image.height()})
+        return up.texture.get();
+    return textureAt(up, image, onScreen);
+}
+
+SDL_Texture* SdlCanvas::textureAt(Uploaded& up, const Image& image, Pixels onScreen) {
+    if (up.scaled && up.scaledSize == onScreen) return up.scaled.get();
+    // A scale in motion (a pop, a zoom) would make a copy every frame for a single draw.
+    const bool held = up.lastScaledSize == onScreen;
+    up.lastScaledSize = onScreen;
+    if (!held) return up.texture.get();
+    up.scaled = makeScaled(up.texture.get(), image, onScreen);
+    up.scaledSize = onScreen;
+    return up.scaled ? up.scaled.get() : up.texture.get();
+}
+
+SdlCanvas::OwnedTexture SdlCanvas::makeScaled(SDL_Texture* source, const Image& image, Pixels size) {
+    OwnedTexture scaled(SDL_CreateTexture(renderer_, image.isOpaque() ? opaqueFormat_ : alphaFormat_,
+                                          SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!scaled) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    // Copied as it is, alpha included, with the filter a scaled draw would use.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool drawn = SDL_SetRenderTarget(renderer_, scaled.get()) == 0 &&
+                       SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!drawn) return nullptr;
+    SDL_SetTextureScaleMode(scaled.get(), SDL_ScaleModeLinear);
+    return scaled;
+}
+
+void SdlCanvas::reportFailure(const char* what) {
+    if (reportedFailure_) return;
+    reportedFailure_ = true;
+    std::cerr << "warning: cannot " << what << ": " << SDL_GetError() << '\n';
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+// Draws through an SDL renderer: the window's default and, over a software renderer, the
+// reference for headless screenshots.
+class SdlCanvas final : public Canvas {
+public:
+    // Draws with `renderer` (not owned, outlives the canvas) into a target `designSize` big
+    // whose pixels are in `targetFormat` (an SDL_PixelFormatEnum). Pictures are uploaded in
+    // the target's channel order, opaque ones without alpha, so drawing needs no channel swap.
+    SdlCanvas(SDL_Renderer* renderer, Size designSize, std::uint32_t targetFormat);
+    // The target's size in pixels: the design area is stretched over all of it, each axis on
+    // its own, so a larger target shows the pictures at its own resolution.
+    void setTargetSize(Size pixels);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // A frame's drawing; at its end the textures of pictures it did not draw are freed, so a
+    // picture of a screen gone is held once (decoded) and not twice (decoded and uploaded).
+    void beginFrame() override { ++frame_; }
+    void endFrame() override;
+    void clear(Color3 color) override;
+    void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
+                   float opacity) override;
+    void fadeToBlack(float alpha) override;
+    Size designSize() const override { return designSize_; }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // How many pictures it holds uploaded now.
+    std::size_t uploadedCount() const { return textures_.size(); }
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        friend bool operator==(Pixels, Pixels) = default;
+    };
+    struct Uploaded {
+        std::weak_ptr<const Image> image;
+        unsigned version;
+        OwnedTexture texture;
+        // The picture at the size on screen it keeps being drawn at, and that size.
+        OwnedTexture scaled;
+        Pixels scaledSize;
+        // The scaled size of the last draw, to tell a fixed scale from a scale in motion.
+        Pixels lastScaledSize;
+        // The frame it was last drawn in.
+        unsigned long drawnInFrame = 0;
+    };
+
+    Uploaded* uploadFor(const std::shared_ptr<const Image>& image);
+    // Fills `texture` (of `format`, the picture's size) with the picture's pixels; false on failure.
+    static bool uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format);
+    // The texture to draw `up` with over `corners`, which `world` placed.
+    SDL_Texture* textureFor(Uploaded& up, const Image& image, const Transform& world,
+                            const SDL_Vertex (&corners)[4]);
+    // The texture that draws `up` at `onScreen` pixels unscaled once that size held for two
+    // draws running; the picture's own texture until then.
+    SDL_Texture* textureAt(Uploaded& up, const Image& image, Pixels onScreen);
+    OwnedTexture makeScaled(SDL_Texture* source, const Image& image, Pixels size);
+    // Writes SDL's reason for a failed upload or draw, once per canvas.
+    void reportFailure(const char* what);
+
+    SDL_Renderer* renderer_;
+    Size designSize_;
+    std::uint32_t opaqueFormat_;
+    std::uint32_t alphaFormat_;
+    Vec2 pixelsPerDesign_{1, 1};
+    std::unordered_map<const Image*, Uploaded> textures_;
+    unsigned long frame_ = 0;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/host/Engine.h"
+#include "engine/input/EventDispatcher.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Layer::Layer() {
+    setAnchorPoint({0, 0});
+    setContentSize(Engine::current().director().visibleSize());
+}
+
+bool Layer::init() { return true; }
+
+void Layer::onKeyReleased(KeyCode, Event*) {}
+
+void Layer::listenForKeys() {
+    auto keys = std::make_unique<KeyListener>();
+    keys->onKeyReleased = [this](KeyCode code, Event* event) { onKeyReleased(code, event); };
+    engine().events().addListener(std::move(keys), this);
+}
+
+void Layer::describe(nlohmann::json& out) const {
+    Node::describe(out);
+    out["screen"] = screenName();
+}
+
+}  // namespace engine

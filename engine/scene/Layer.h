@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Event;
+enum class KeyCode : int;
+
+// A full-screen node that a screen class derives from.
+class Layer : public Node {
+public:
+    Layer();
+
+    // The screen's set-up; false only when the layer itself cannot be set up.
+    virtual bool init();
+    // Called by a key listener the screen registers; screens ignore keys they do not use.
+    virtual void onKeyReleased(KeyCode code, Event* event);
+
+    // The screen class, as the scene dump and the transition events name it.
+    virtual std::string_view screenName() const { return "Layer"; }
+
+    std::string_view typeName() const override { return "Layer"; }
+    void describe(nlohmann::json& out) const override;
+
+protected:
+    // Sends the keys released while this layer runs to onKeyReleased; call once, from init.
+    void listenForKeys();
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/scene/MenuItemImage.h"
+
+#include "engine/host/Engine.h"
+#include "engine/image/Image.h"
+#include "engine/render/Canvas.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+MenuItemImage::MenuItemImage(std::string_view normalImage, std::string_view pressedImage, Callback callback)
+    : normal_(engine().resources(), normalImage),
+      callback_(std::move(callback)) {
+    if (!pressedImage.empty()) pressed_.emplace(engine().resources(), pressedImage);
+    setContentSize(normal_.designSize());
+}
+
+void MenuItemImage::activate() {
+    if (callback_) callback_(this);
+}
+
+const std::string& MenuItemImage::shownImagePath() const {
+    return selected_ && pressed_ ? pressed_->path() : normal_.path();
+}
+
+void MenuItemImage::draw(Canvas& canvas, const Transform& world, float opacity) const {
+    const std::shared_ptr<const Image>* image = &normal_.current();
+    if (selected_ && pressed_ && pressed_->current()) image = &pressed_->current();
+    if (*image) canvas.drawImage(*image, world, contentSize(), color(), opacity);
+}
+
+void MenuItemImage::describe(nlohmann::json& out) const {
+    Node::describe(out);
+    out["image"] = normal_.path();
+    out["pressedImage"] = pressed_ ? pressed_->path() : std::string();
+    out["shownImage"] = shownImagePath();
+}
+
+}  // namespace engine

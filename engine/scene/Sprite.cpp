@@ -1,0 +1,30 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/host/Engine.h"
+#include "engine/image/Image.h"
+#include "engine/render/Canvas.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+Sprite::Sprite(std::string_view imagePath) : picture_(engine().resources(), imagePath) {
+    setContentSize(picture_.designSize());
+}
+
+void Sprite::setImage(std::string_view imagePath) {
+    picture_ = PictureRef(engine().resources(), imagePath);
+    setContentSize(picture_.designSize());
+}
+
+void Sprite::draw(Canvas& canvas, const Transform& world, float opacity) const {
+    if (const auto& image = picture_.current())
+        canvas.drawImage(image, world, contentSize(), color(), opacity);
+}
+
+void Sprite::describe(nlohmann::json& out) const {
+    Node::describe(out);
+    out["image"] = picture_.path();
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/host/HostSession.h"
+
+#include "engine/host/Application.h"
+#include "engine/host/LoadEntry.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/FixtureAssets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The application a host session starts in this test program; it writes each call into
+// `calls` and runs a scene of one node that counts its frames and the times it is drawn.
+class ProbeNode final : public engine::Node {
+public:
+    explicit ProbeNode(std::vector<std::string>& calls) : calls_(calls) {}
+    void onEnter() override {
+        Node::onEnter();
+        scheduleUpdate();
+    }
+    void update(float dt) override { calls_.push_back("tick " + std::to_string(int(dt * 600 + 0.5f))); }
+    void draw(engine::Canvas&, const engine::Transform&, float) const override { calls_.push_back("draw"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+class ProbeApp final : public engine::Application {
+public:
+    std::vector<std::string> calls;
+    bool launches = true;
+
+    void initGLContextAttrs() override {
+        calls.push_back("attrs");
+        setGLContextAttrs({5, 6, 5, 0, 16, 0});
+    }
+    bool applicationDidFinishLaunching() override {
+        engine::Director& director = engine::director();
+        calls.push_back(std::string("launch ") +
+                        (director.openGLView() ? director.openGLView()->name() : "no view"));
+        auto scene = engine::Scene::create();
+        scene->addChild(std::make_unique<ProbeNode>(calls));
+        director.runWithScene(std::move(scene));
+        return launches;
+    }
+    void applicationDidEnterBackground() override {
+        calls.push_back("background");
+        engine::director().stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        calls.push_back("foreground");
+        engine::director().startAnimation();
+    }
+};
+
+std::unique_ptr<ProbeApp> gApp;
+
+}  // namespace
+
+// This program's start hook, run by the load entry the first time a session prepares.
+extern "C" void riddle_app_init(void*) {
+    gApp.reset();
+    gApp = std::make_unique<ProbeApp>();
+}
+
+namespace {
+
+class HostSessionTest : public ::testing::Test {
+protected:
+    testsupport::FixtureAssets assets;
+    std::string error;
+
+    void SetUp() override {
+        engine::loadEntry(nullptr);
+        riddle_app_init(nullptr);
+    }
+    void TearDown() override { gApp.reset(); }
+
+    std::vector<std::string>& calls() { return gApp->calls; }
+};
+
+TEST_F(HostSessionTest, PrepareAsksForTheSurfaceAttributesBeforeLaunchInstallsTheHostsView) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    const auto attrs = session.prepare(error);
+    ASSERT_TRUE(attrs) << error;
+    EXPECT_EQ(*attrs, (engine::GLContextAttrs{5, 6, 5, 0, 16, 0}));
+    EXPECT_EQ(calls(), std::vector<std::string>{"attrs"});
+    EXPECT_FALSE(session.isLaunched());
+
+    ASSERT_TRUE(session.launch(std::make_unique<engine::GLView>("HostView", engine::Size{400, 240}), error));
+    EXPECT_TRUE(session.isLaunched());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"attrs", "launch HostView"}));
+    EXPECT_EQ(session.director().openGLView()->frameSize(), (engine::Size{400, 240}));
+}
+
+TEST_F(HostSessionTest, StartWithoutAViewLeavesTheViewToTheGame) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    EXPECT_EQ(calls(), (std::vector<std::string>{"attrs", "launch no view"}));
+    EXPECT_EQ(session.designSize(), engine::kDesignSize);
+}
+
+TEST_F(HostSessionTest, WithoutAnApplicationStartingFailsWithAReason) {
+    gApp.reset();
+    engine::HostSession session({.assetRoot = assets.root()});
+    EXPECT_FALSE(session.prepare(error));
+    EXPECT_EQ(error, "the game made no application object");
+    error.clear();
+    EXPECT_FALSE(session.start(nullptr, error));
+    EXPECT_EQ(error, "the game made no application object");
+    EXPECT_FALSE(session.isLaunched());
+    // Background and foreground find no application either, and do nothing.
+    EXPECT_FALSE(session.enterBackground());
+}
+
+TEST_F(HostSessionTest, AGameThatDoesNotFinishLaunchingIsReported) {
+    gApp->launches = false;
+    engine::HostSession session({.assetRoot = assets.root()});
+    EXPECT_FALSE(session.start(nullptr, error));
+    EXPECT_EQ(error, "the game did not finish launching");
+    EXPECT_FALSE(session.isLaunched());
+}
+
+TEST_F(HostSessionTest, AFrameRunsTheLogicWithTheGivenTimeThenDrawsOnlyOntoAGivenCanvas) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    engine::OffscreenCanvas target(session.designSize());
+    calls().clear();
+
+    EXPECT_TRUE(session.frame(engine::HostSession::kFixedFrameSec, nullptr));
+    EXPECT_TRUE(session.frame(0.03f, &target.canvas()));
+    session.draw(target.canvas());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"tick 10", "tick 18", "draw", "draw"}));
+}
+
+TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothing) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    engine::OffscreenCanvas target(session.designSize());
+    calls().clear();
+
+    EXPECT_FALSE(session.enterForeground());  // not in the background yet
+    EXPECT_TRUE(session.enterBackground());
+    EXPECT_FALSE(session.enterBackground());
+    EXPECT_TRUE(session.isInBackground());
+    EXPECT_FALSE(session.isRunningFrames());
+    EXPECT_FALSE(session.frame(engine::HostSession::kFixedFrameSec, &target.canvas()));
+    EXPECT_TRUE(session.enterForeground());
+    EXPECT_FALSE(session.enterForeground());
+    EXPECT_TRUE(session.frame(engine::HostSession::kFixedFrameSec, nullptr));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"background", "foreground", "tick 10"}));
+}
+
+TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    std::vector<engine::Vec2> seen;
+    auto listener = std::make_unique<engine::TouchListener>();
+    listener->onTouchBegan = [&](const engine::Touch& t, engine::Event*) {
+        seen.push_back(t.location());
+        return true;
+    };
+    engine::Node* scene = session.director().runningScene();
+    session.engine().events().addListener(std::move(listener), scene->children().front().get());
+
+    // Without a view the point has nowhere to map from.
+    session.touchOnScreen(engine::TouchPhase::Began, 0, {10, 10});
+    session.frame(engine::HostSession::kFixedFrameSec, nullptr);
+    EXPECT_TRUE(seen.empty());
+
+    // A 400 x 240 surface over the 800 x 480 design, y flipped.
+    auto view = std::make_unique<engine::GLView>("Surface", engine::Size{400, 240});
+    view->setDesignResolutionSize(800, 480, engine::ResolutionPolicy::ExactFit);
+    session.director().setOpenGLView(std::move(view));
+    session.touchOnScreen(engine::TouchPhase::Began, 0, {100, 60});
+    session.touch(engine::TouchPhase::Began, 1, {5, 7});
+    session.frame(engine::HostSession::kFixedFrameSec, nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (engine::Vec2{200, 360}));
+    EXPECT_EQ(seen[1], (engine::Vec2{5, 7}));
+}
+
+TEST_F(HostSessionTest, TheEngineIsCurrentWhileTheSessionLives) {
+    {
+        engine::HostSession session({.assetRoot = assets.root()});
+        EXPECT_EQ(engine::Engine::currentOrNull(), &session.engine());
+    }
+    EXPECT_EQ(engine::Engine::currentOrNull(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#include "engine/render/sdl/OffscreenCanvas.h"
+
+#include "engine/image/Image.h"
+#include "engine/render/sdl/SdlCanvas.h"
+#include "tests/support/FixtureAssets.h"
+#include "tests/support/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Color3;
+using engine::OffscreenCanvas;
+using engine::Transform;
+
+constexpr Color3 kBlack{0, 0, 0};
+constexpr Color3 kRed{255, 0, 0};
+constexpr Color3 kBlue{0, 0, 255};
+
+// A picture whose top `topRows` rows are `top` and the rest `bottom`, as a sprite would hold it.
+std::shared_ptr<const engine::Image> makePicture(int w, int h, Color3 top, Color3 bottom, int topRows) {
+    engine::RgbaPixels pixels = testsupport::filledPixels(w, h, bottom);
+    testsupport::fillRect(pixels, 0, 0, w, topRows, top);
+    return std::make_shared<const engine::Image>(std::move(pixels));
+}
+
+std::shared_ptr<const engine::Image> plainPicture(int w, int h, Color3 c) {
+    return makePicture(w, h, c, c, 0);
+}
+
+Transform translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+
+struct Probe {
+    int x, y;  // screen pixels, y down
+    Color3 expected;
+};
+
+void expectPixels(const OffscreenCanvas& canvas, std::initializer_list<Probe> probes) {
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << "pixel (" << p.x << ", " << p.y << ")");
+        EXPECT_EQ(canvas.pixel(p.x, p.y), p.expected);
+    }
+}
+
+void expectNear(Color3 actual, Color3 expected, int tolerance) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST(Canvas, DrawsAPictureUprightAtItsPositionInYUpSpace) {
+    OffscreenCanvas off({100, 80});
+    off.canvas().clear(kBlack);
+    // 20 x 10, red on top: its box runs x 30..50 and y 20..30 up, so screen rows 50..60.
+    off.canvas().drawImage(makePicture(20, 10, kRed, kBlue, 5), translate(30, 20), {20, 10}, engine::kWhite,
+                           1);
+    expectPixels(off, {
+                          {30, 50, kRed},  // top-left of the picture
+                          {49, 54, kRed},
+                          {30, 55, kBlue},   // the lower half stays below
+                          {49, 59, kBlue},   // bottom-right
+                          {35, 49, kBlack},  // just above
+                          {35, 60, kBlack},  // just below
+                          {29, 55, kBlack},  // just left
+                          {50, 55, kBlack},  // just right
+                      });
+}
+
+TEST(Canvas, StretchesThePictureOverTheTransformedBox) {
+    OffscreenCanvas off({100, 80});
+    off.canvas().clear(kBlack);
+    // Scaled 2 x 3 from (10, 5): x 10..50, y 5..35 up, so screen rows 45..75.
+    const Transform world{2, 0, 0, 3, 10, 5};
+    off.canvas().drawImage(makePicture(20, 10, kRed, kBlue, 5), world, {20, 10}, engine::kWhite, 1);
+    // Probes keep clear of the colour boundary, which linear filtering softens.
+    expectPixels(off, {
+                          {10, 45, kRed},  // top-left corner
+                          {49, 55, kRed},
+                          {10, 66, kBlue},
+                          {49, 74, kBlue},  // bottom-right corner
+                          {30, 44, kBlack},
+                          {30, 75, kBlack},
+                          {9, 60, kBlack},
+                          {50, 60, kBlack},
+                      });
+}
+
+TEST(Canvas, PictureHeldAtOneScaleDrawsTheSamePixelsFromItsScaledCopy) {
+    // A see-through picture with a soft edge, so a shifted or resampled copy would show.
+    engine::RgbaPixels pixels = testsupport::filledPixels(40, 24, kRed, 160);
+    testsupport::fillRect(pixels, 0, 0, 40, 9, kBlue, 255);
+    testsupport::fillRect(pixels, 17, 0, 3, 24, {0, 255, 0}, 90);
+    const auto picture = std::make_shared<const engine::Image>(std::move(pixels));
+    const struct {
+        const char* name;
+        Transform world;
+    } kCases[] = {
+        {"halfSize", {0.5f, 0, 0, 0.5f, 10, 10}},
+        {"quarterAtFractionalSpot", {0.25f, 0, 0, 0.25f, 30.6f, 41.3f}},
+        {"enlarged", {1.5f, 0, 0, 1.5f, 3.2f, 7.7f}},
+        {"unevenAxes", {0.75f, 0, 0, 1.25f, 12.4f, 3.9f}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        OffscreenCanvas off({100, 80});
+        auto draw = [&] {
+            off.canvas().clear({30, 60, 90});
+            off.canvas().drawImage(picture, c.world, {40, 24}, engine::kWhite, 1);
+            return off.readPixels();
+        };
+        const engine::RgbaPixels stretched = draw();  // the first draw stretches the picture itself
+        draw();                                       // the second makes the copy
+        EXPECT_TRUE(draw().bytes == stretched.bytes)
+            << "the scaled copy draws other pixels than stretching does";
+    }
+}
+
+TEST(Canvas, TintsAndFadesThePicture) {
+    struct Case {
+        const char* name;
+        Color3 tint;
+        float opacity;
+        Color3 expected;
+    };
+    const Case cases[] = {
+        {"white keeps the picture", engine::kWhite, 1, {255, 255, 255}},
+        {"tint multiplies", {200, 100, 50}, 1, {200, 100, 50}},
+        {"half opacity over black", engine::kWhite, 0.5f, {128, 128, 128}},
+        {"tint and opacity together", {200, 0, 100}, 0.5f, {100, 0, 50}},
+        {"zero opacity draws nothing", engine::kWhite, 0, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenCanvas off({40, 40});
+        off.canvas().clear(kBlack);
+        off.canvas().drawImage(plainPicture(8, 8, engine::kWhite), translate(10, 10), {20, 20}, c.tint,
+                               c.opacity);
+        expectNear(off.pixel(20, 20), c.expected, 3);
+        EXPECT_EQ(off.pixel(5, 5), kBlack);
+    }
+}
+
+TEST(Canvas, FadesTheWholeTargetToBlack) {
+    struct Case {
+        float alpha;
+        int expected;
+    };
+    for (const Case c : {Case{0, 255}, Case{0.25f, 191}, Case{0.5f, 128}, Case{1, 0}}) {
+        SCOPED_TRACE(c.alpha);
+        OffscreenCanvas off({30, 20});
+        off.canvas().clear({255, 255, 255});
+        off.canvas().fadeToBlack(c.alpha);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{29, 19}, std::pair{15, 10}}) {
+            expectNear(off.pixel(x, y),
+                       {std::uint8_t(c.expected), std::uint8_t(c.expected), std::uint8_t(c.expected)}, 2);
+        }
+    }
+}
+
+TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
+    OffscreenCanvas off({20, 20});
+    off.canvas().clear(kBlack);
+    auto red = plainPicture(4, 4, kRed);
+    off.canvas().drawImage(red, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), kRed);
+    red.reset();
+    // Likely at the freed picture's address: the upload made for that one must not be reused.
+    auto blue = plainPicture(4, 4, kBlue);
+    off.canvas().drawImage(blue, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), kBlue);
+}
+
+TEST(Canvas, FreesTheUploadOfAPictureAFrameDidNotDraw) {
+    OffscreenCanvas off({20, 20});
+    auto& canvas = dynamic_cast<engine::SdlCanvas&>(off.canvas());
+    const auto red = plainPicture(4, 4, kRed), blue = plainPicture(4, 4, kBlue);
+    const auto frame = [&](std::initializer_list<std::shared_ptr<const engine::Image>> pictures) {
+        canvas.beginFrame();
+        canvas.clear(kBlack);
+        float x = 0;
+        for (const auto& p : pictures)
+            canvas.drawImage(p, translate(x++ * 10, 0), {10, 20}, engine::kWhite, 1);
+        canvas.endFrame();
+    };
+    frame({red, blue});
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    frame({red});
+    EXPECT_EQ(canvas.uploadedCount(), 1u);
+    // Drawn again, it is uploaded again from the picture it still is.
+    frame({red, blue});
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    expectPixels(off, {{5, 10, kRed}, {15, 10, kBlue}});
+}
+
+TEST(Canvas, UploadsAPictureTallerThanOneBandRowForRow) {
+    // Uploads go a band of rows at a time: a colour change at every row shows a band placed wrong.
+    constexpr int kRows = 150;
+    engine::RgbaPixels pixels = testsupport::filledPixels(3, kRows, kBlack);
+    for (int y = 0; y < kRows; ++y)
+        testsupport::fillRect(pixels, 0, y, 3, 1, {std::uint8_t(y), 0, std::uint8_t(255 - y)});
+    const auto tall = std::make_shared<const engine::Image>(std::move(pixels));
+    OffscreenCanvas off({3, kRows});
+    off.canvas().clear(kBlack);
+    off.canvas().drawImage(tall, translate(0, 0), {3, kRows}, engine::kWhite, 1);
+    for (const int y : {0, 1, 63, 64, 65, 127, 128, 149}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(off.pixel(1, y), (Color3{std::uint8_t(y), 0, std::uint8_t(255 - y)}));
+    }
+}
+
+TEST(Canvas, BlendsWhereThePictureIsSeeThroughAndCopiesWhereItIsNot) {
+    // A red picture whose right half is half transparent, over blue.
+    engine::RgbaPixels pixels = testsupport::filledPixels(8, 8, kRed);
+    testsupport::fillRect(pixels, 4, 0, 4, 8, kRed, 128);
+    const auto picture = std::make_shared<const engine::Image>(std::move(pixels));
+    EXPECT_FALSE(picture->isOpaque());
+    EXPECT_TRUE(plainPicture(8, 8, kRed)->isOpaque());
+
+    OffscreenCanvas off({16, 8});
+    off.canvas().clear(kBlue);
+    off.canvas().drawImage(picture, translate(0, 0), {16, 8}, engine::kWhite, 1);
+    expectNear(off.pixel(2, 4), kRed, 0);
+    expectNear(off.pixel(13, 4), {128, 0, 127}, 3);
+}
+
+TEST(Canvas, IgnoresAMissingPicture) {
+    OffscreenCanvas off({20, 20});
+    off.canvas().clear({10, 20, 30});
+    off.canvas().drawImage(nullptr, translate(0, 0), {20, 20}, engine::kWhite, 1);
+    EXPECT_EQ(off.pixel(10, 10), (Color3{10, 20, 30}));
+    EXPECT_EQ(off.pixel(-1, 50), kBlack);  // outside the target
+}
+
+TEST(OffscreenCanvas, SavesWhatWasDrawnAsAReadablePng) {
+    testsupport::TempDir dir;
+    OffscreenCanvas off({64, 48});
+    off.canvas().clear(kBlack);
+    off.canvas().drawImage(plainPicture(4, 4, kRed), translate(0, 0), {32, 24}, engine::kWhite, 1);
+    const auto file = dir.path() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(off.savePng(file, &error)) << error;
+
+    const engine::RgbaPixels saved = testsupport::readPictureFile(file);
+    EXPECT_EQ(saved.width, 64);
+    EXPECT_EQ(saved.height, 48);
+    EXPECT_EQ(testsupport::colorAt(saved, 10, 40), kRed);  // lower-left quarter in y-up space
+    EXPECT_EQ(testsupport::colorAt(saved, 10, 10), kBlack);
+    EXPECT_EQ(testsupport::colorAt(saved, 50, 40), kBlack);
+}
+
+TEST(OffscreenCanvas, ExplainsAFailedSave) {
+    testsupport::TempDir dir;
+    OffscreenCanvas off({8, 8});
+    std::string error;
+    EXPECT_FALSE(off.savePng(dir.path() / "no/such/folder/shot.png", &error));
+    EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace

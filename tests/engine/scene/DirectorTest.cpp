@@ -1,0 +1,154 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+using testsupport::EngineTest;
+using testsupport::RecordingNode;
+
+namespace {
+
+// Outlives the engine, whose scenes log their freeing as it goes.
+struct LogHolder {
+    std::vector<std::string> log;
+};
+
+class DirectorTest : public LogHolder, public EngineTest {
+protected:
+    // A scene whose only child records, and claims every touch it is offered.
+    std::unique_ptr<Scene> recordingScene(const std::string& name) {
+        auto scene = Scene::create();
+        auto* node = scene->addChild(std::make_unique<RecordingNode>(name, log));
+        node->scheduleUpdate();
+        auto touches = std::make_unique<TouchListener>();
+        touches->onTouchBegan = [this, name](const Touch&, Event*) {
+            log.push_back("touch " + name);
+            return true;
+        };
+        engine.events().addListener(std::move(touches), node);
+        auto keys = std::make_unique<KeyListener>();
+        keys->onKeyReleased = [this, name](KeyCode, Event*) { log.push_back("key " + name); };
+        engine.events().addListener(std::move(keys), node);
+        return scene;
+    }
+
+    bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+};
+
+TEST_F(DirectorTest, FadeBlocksInputAndFreesTheOldSceneWhenItEnds) {
+    engine.director().runWithScene(recordingScene("a"));
+    engine.director().replaceScene(recordingScene("b"), 1.0f);
+    EXPECT_FALSE(engine.director().isInTransition());  // the change starts at the end of the frame
+    frames(1);
+    ASSERT_TRUE(engine.director().isInTransition());
+    EXPECT_TRUE(logged("enter b"));
+
+    engine.director().queueTouch(TouchPhase::Began, 0, {10, 10});
+    engine.director().queueKeyReleased(KeyCode::Back);
+    frames(59);
+    EXPECT_FALSE(logged("touch a") || logged("touch b") || logged("key a") || logged("key b"));
+    EXPECT_FALSE(logged("free a"));
+    EXPECT_TRUE(logged("tick b"));  // the incoming scene runs during the fade
+
+    frames(1);
+    EXPECT_FALSE(engine.director().isInTransition());
+    EXPECT_TRUE(logged("exit a"));
+    EXPECT_TRUE(logged("free a"));
+    engine.director().queueTouch(TouchPhase::Began, 0, {10, 10});
+    frames(1);
+    EXPECT_TRUE(logged("touch b"));
+}
+
+TEST_F(DirectorTest, PicturesOfTheSceneAFadeFreedAreLetGoAndThoseStillShownKept) {
+    const auto sceneShowing = [](std::initializer_list<const char*> paths) {
+        auto scene = Scene::create();
+        for (const char* path : paths) scene->addChild(Sprite::create(path));
+        return scene;
+    };
+    engine.director().runWithScene(sceneShowing({"Image/mainpage.png", "Image/play1.png"}));
+    const std::weak_ptr<const Image> gone = engine.resources().image("Image/mainpage.png");
+    const std::weak_ptr<const Image> kept = engine.resources().image("Image/play1.png");
+    engine.director().replaceScene(sceneShowing({"Image/play1.png", "Image/lvlbg.png"}), 1.0f);
+    frames(60);
+    EXPECT_FALSE(gone.expired());  // the outgoing scene lives until the fade ends
+    frames(1);
+    ASSERT_FALSE(engine.director().isInTransition());
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(engine.resources().image("Image/play1.png"), kept.lock());
+}
+
+TEST_F(DirectorTest, SceneChangeAskedInAHandlerWaitsForTheFrameEnd) {
+    engine.director().runWithScene(recordingScene("a"));
+    Scene* first = engine.director().runningScene();
+    auto keys = std::make_unique<KeyListener>();
+    keys->onKeyReleased = [&](KeyCode, Event*) {
+        engine.director().replaceScene(recordingScene("b"), 0.5f);
+        // The scene whose handler runs is still the running one, whole.
+        EXPECT_EQ(engine.director().runningScene(), first);
+        log.push_back("handler done");
+    };
+    engine.events().addListener(std::move(keys), first);
+    engine.director().queueKeyReleased(KeyCode::Back);
+    frames(1);
+    EXPECT_TRUE(logged("handler done"));
+    EXPECT_TRUE(engine.director().isInTransition());
+    frames(30);
+    EXPECT_NE(engine.director().runningScene(), first);
+}
+
+TEST_F(DirectorTest, StoppedLoopLetsNoTimePass) {
+    engine.director().runWithScene(Scene::create());
+    int fired = 0;
+    engine.director().runningScene()->scheduleOnce([&](float) { ++fired; }, 0.5f);
+    frames(20);
+    engine.director().stopAnimation();
+    EXPECT_FALSE(engine.director().mainLoop(testsupport::kFrame));
+    frames(100);
+    EXPECT_EQ(fired, 0);
+    engine.director().startAnimation();
+    frames(9);
+    EXPECT_EQ(fired, 0);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DirectorTest, OneShotTimerFiresOnceOnItsFrame) {
+    engine.director().runWithScene(Scene::create());
+    int fired = 0;
+    engine.director().runningScene()->scheduleOnce([&](float) { ++fired; }, 2.5f);
+    frames(149);
+    EXPECT_EQ(fired, 0);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+    frames(200);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyScreen) {
+    struct Case {
+        const char* name;
+        Size frame;
+        Vec2 screen;
+        Vec2 design;
+    };
+    const Case cases[] = {
+        {"5:3 top-left", {800, 480}, {0, 0}, {0, 480}},
+        {"16:9 centre", {1280, 720}, {640, 360}, {400, 240}},
+        {"4:3 bottom-right", {1024, 768}, {1024, 768}, {800, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GLView view("test", c.frame);
+        view.setDesignResolutionSize(800, 480, ResolutionPolicy::ExactFit);
+        EXPECT_EQ(view.visibleSize(), (Size{800, 480}));
+        EXPECT_EQ(view.visibleOrigin(), (Vec2{0, 0}));
+        const Vec2 d = view.screenToDesign(c.screen);
+        EXPECT_NEAR(d.x, c.design.x, 1e-3);
+        EXPECT_NEAR(d.y, c.design.y, 1e-3);
+    }
+}
+
+}  // namespace
