@@ -1,11 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as built (with the browser
-# build's tests), once more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-# and then the fuzz targets: every seed and regression input, and a short fuzzing run of each.
+# Installs what is missing, builds, and runs the tests.
+#   scripts/test.sh          every test: once as built (with the browser build's tests), once
+#                            more under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+#                            and then the fuzz targets: every seed and regression input, and a
+#                            short fuzzing run of each
+#   scripts/test.sh quick    the plain tree only, and only its unit and headless end-to-end tests
+# Either way the C++ sources must be as clang-format leaves them, and product code must build
+# without a warning.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+tier="${1:-all}"
+case "$tier" in
+  all) scripts/setup.sh ;;
+  quick) scripts/setup.sh play test ;;
+  *) echo "test.sh: unknown tier '$tier' (usage: scripts/test.sh [quick])" >&2; exit 2 ;;
+esac
 jobs=$(nproc)
+
+# Only tracked files: a build tree or a scratch file is nobody's style question.
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+  echo "riddle: the files above are not formatted: run clang-format -i on them" >&2
+  exit 1
+fi
+
+if [ "$tier" = quick ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_WERROR=ON >/dev/null
+  cmake --build build -j"$jobs" --target riddle_quick_tests
+  ctest --test-dir build --output-on-failure -j"$jobs" -L '^(unit|e2e)$'
+  exit 0
+fi
 
 # The browser build comes first: the plain build's web tests run its programs.
 web_build=""
@@ -20,11 +43,11 @@ else
   echo "riddle: web stage skipped: emscripten, chromium or chromium-driver is not installed" >&2
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_WEB_BUILD="$web_build" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_WERROR=ON -DRIDDLE_WEB_BUILD="$web_build" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRIDDLE_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRIDDLE_SANITIZE=ON -DRIDDLE_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

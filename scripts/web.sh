@@ -19,7 +19,7 @@ case "$port" in
   ''|*[!0-9]*) echo "web.sh: --port wants a number, not '$port'" >&2; exit 2 ;;
 esac
 
-scripts/setup.sh
+scripts/setup.sh web
 source scripts/emscripten-env.sh
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -3,8 +3,8 @@
 #include "engine/host/HostSession.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "platform/desktop/EventPrinter.h"
-#include "platform/desktop/HostStandIn.h"
+#include "platform/common/EventPrinter.h"
+#include "platform/common/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
 
@@ -43,8 +43,8 @@ private:
 
     const Options& options_;
     long frame_ = 0;
-    EventPrinter printer_;
-    HostStandIn host_;
+    common::EventPrinter printer_;
+    common::HostStandIn host_;
     engine::HostSession session_;
     engine::LogSink* previousLog_ = nullptr;
     bool makeDrawing(std::string& error);

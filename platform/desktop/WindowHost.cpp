@@ -5,7 +5,7 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/HangupSignal.h"
-#include "platform/desktop/HostStandIn.h"
+#include "platform/common/HostStandIn.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/VideoSubsystem.h"
@@ -55,7 +55,7 @@ private:
     const Options& options_;
     BrowserLauncher browser_;
     DesktopHost reactions_;
-    HostStandIn host_;
+    common::HostStandIn host_;
     engine::HostSession session_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<Window> window_;

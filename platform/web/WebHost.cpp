@@ -138,15 +138,18 @@ void WebHost::onStoreFlush() {
 
 void WebHost::onHostCall(std::string_view className, std::string_view method) {
     if (config_.printEvents) printer_.onHostCall(className, method);
-    if (method == "closeApp") {
-        closeRequested_ = true;
-    } else if (method == "moreGames") {
-        WebPage::openInNewTab(kMoreGamesPage);
-    } else if (method == "privacyPolicy") {
-        WebPage::openInNewTab(kPrivacyPage);
-    } else {
-        engine::hostLog(engine::LogPriority::Info, kLogTag, "interstitial advertisement (none on the web)");
-    }
+    HostReactions::onHostCall(className, method);
+}
+
+void WebHost::showInterstitial() {
+    engine::hostLog(engine::LogPriority::Info, kLogTag, "interstitial advertisement (none on the web)");
+}
+
+void WebHost::openPage(std::string_view page) { WebPage::openInNewTab("assets/" + std::string(page)); }
+
+void WebHost::unknownCall(std::string_view className, std::string_view method) {
+    engine::hostLog(engine::LogPriority::Warn, kLogTag,
+                    "the web does nothing for " + std::string(className) + "." + std::string(method));
 }
 
 void WebHost::onHostMissing(std::string_view className, std::string_view method) {

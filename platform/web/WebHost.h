@@ -4,8 +4,8 @@
 #include "engine/host/HostSession.h"
 #include "engine/input/Touch.h"
 #include "engine/render/gles2/Gles2Canvas.h"
-#include "platform/desktop/EventPrinter.h"
-#include "platform/desktop/HostStandIn.h"
+#include "platform/common/EventPrinter.h"
+#include "platform/common/HostReactions.h"
 #include "platform/web/FrameStepper.h"
 
 #include <bitset>
@@ -21,7 +21,7 @@ namespace web {
 // The art set the drawing buffer calls for (contentScaleFor) is fetched by the page when it
 // is first wanted: the game starts once the set it needs first is mounted, and a change of
 // set while it runs takes effect once the other set is mounted.
-class WebHost final : public engine::EngineObserver, public desktop::HostStandIn::Reactions {
+class WebHost final : public engine::EngineObserver, public common::HostReactions {
 public:
     struct Config {
         std::filesystem::path assetRoot;
@@ -59,10 +59,12 @@ public:
     void onHostCall(std::string_view className, std::string_view method) override;
     void onHostMissing(std::string_view className, std::string_view method) override;
 
-    static constexpr const char* kMoreGamesPage = "assets/host/more-games.html";
-    static constexpr const char* kPrivacyPage = "assets/host/privacy.html";
-
 private:
+    void closeApp() override { closeRequested_ = true; }
+    void showInterstitial() override;
+    // The assets sit beside the page, in assets/.
+    void openPage(std::string_view page) override;
+    void unknownCall(std::string_view className, std::string_view method) override;
     // Starts the session now; false (with the reason logged) when the game did not launch.
     bool startSession(engine::Size pixels);
     // Whether the art set of `scale` is mounted; asks the page for it once when it is not.
@@ -74,8 +76,8 @@ private:
 
     Config config_;
     long frame_ = 0;
-    desktop::EventPrinter printer_;
-    desktop::HostStandIn host_;
+    common::EventPrinter printer_;
+    common::HostStandIn host_;
     engine::LogSink* previousLog_ = nullptr;
     FrameStepper stepper_;
     bool closeRequested_ = false;

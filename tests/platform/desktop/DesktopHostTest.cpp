@@ -23,7 +23,7 @@ struct Desk {
 
     Desk() {
         std::filesystem::create_directories(assets / "host");
-        for (const char* page : {DesktopHost::kMoreGamesPage, DesktopHost::kPrivacyPage})
+        for (std::string_view page : {common::kMoreGamesPage, common::kPrivacyPage})
             std::ofstream(assets / page) << "<title>page</title>\n";
     }
     ~Desk() { std::fclose(err); }
@@ -63,7 +63,7 @@ TEST(DesktopHost, PrivacyPolicyOpensItsPageUnderTheAssetRoot) {
 
 TEST(DesktopHost, FailedLookupThroughTheStandInIsOneLine) {
     Desk d;
-    HostStandIn java({"GameInfo.moreGames"}, d.host);
+    common::HostStandIn java({"GameInfo.moreGames"}, d.host);
     engine::StaticMethodInfo info;
     EXPECT_FALSE(java.getStaticMethodInfo(info, "com/riddlewheels/game/GameInfo", "moreGames", "()V"));
     EXPECT_EQ(contents(d.err), "riddle: the host has no method GameInfo.moreGames\n");

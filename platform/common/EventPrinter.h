@@ -2,12 +2,12 @@
 
 #include "engine/host/EngineObserver.h"
 #include "engine/host/HostLog.h"
-#include "platform/desktop/HostStandIn.h"
+#include "platform/common/HostStandIn.h"
 
 #include <cstdio>
 #include <nlohmann/json_fwd.hpp>
 
-namespace desktop {
+namespace common {
 
 // Prints what happens as one JSON object a line, each with `event` and `frame`.
 class EventPrinter final : public engine::EngineObserver,
@@ -34,4 +34,4 @@ private:
     const long& frame_;
 };
 
-}  // namespace desktop
+}  // namespace common

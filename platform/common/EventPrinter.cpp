@@ -1,9 +1,9 @@
-#include "platform/desktop/EventPrinter.h"
+#include "platform/common/EventPrinter.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-namespace desktop {
+namespace common {
 
 void EventPrinter::print(std::string_view name, nlohmann::json fields) {
     nlohmann::json line = {{"event", name}, {"frame", frame_}};
@@ -38,4 +38,4 @@ void EventPrinter::onHostMissing(std::string_view className, std::string_view me
     print("host-missing", {{"class", className}, {"method", method}});
 }
 
-}  // namespace desktop
+}  // namespace common

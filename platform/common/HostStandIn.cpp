@@ -1,15 +1,14 @@
-#include "platform/desktop/HostStandIn.h"
+#include "platform/common/HostStandIn.h"
 
 #include <algorithm>
 
-namespace desktop {
+namespace common {
 
-const HostStandIn::Method HostStandIn::kMethods[4] = {
-    {"AppActivity", "showIntestial"},
-    {"AppActivity", "closeApp"},
-    {"GameInfo", "moreGames"},
-    {"GameInfo", "privacyPolicy"},
-};
+const HostMethodName* findHostMethod(std::string_view className, std::string_view method) {
+    for (const HostMethodName& m : kHostMethods)
+        if (m.className == className && m.method == method) return &m;
+    return nullptr;
+}
 
 HostStandIn::HostStandIn(std::vector<std::string> missing, Reactions& reactions)
     : missing_(std::move(missing)),
@@ -22,25 +21,25 @@ bool HostStandIn::getStaticMethodInfo(engine::StaticMethodInfo& out, std::string
         slash == std::string_view::npos ? classPath : classPath.substr(slash + 1);
     const std::string qualified = std::string(className) + "." + std::string(method);
     const bool absent = std::find(missing_.begin(), missing_.end(), qualified) != missing_.end();
-    for (const Method& m : kMethods) {
-        if (absent || signature != "()V" || m.className != className || m.name != method) continue;
-        out.env = this;
-        out.classRef = const_cast<Method*>(&m);
-        out.methodId = const_cast<Method*>(&m);
-        ++liveRefs_;
-        return true;
+    const HostMethodName* m = findHostMethod(className, method);
+    if (absent || signature != "()V" || !m) {
+        reactions_.onHostMissing(className, method);
+        return false;
     }
-    reactions_.onHostMissing(className, method);
-    return false;
+    out.env = this;
+    out.classRef = const_cast<HostMethodName*>(m);
+    out.methodId = const_cast<HostMethodName*>(m);
+    ++liveRefs_;
+    return true;
 }
 
 void HostStandIn::callStaticVoidMethod(const engine::StaticMethodInfo& info) {
-    const auto* m = static_cast<const Method*>(info.methodId);
-    if (m) reactions_.onHostCall(m->className, m->name);
+    const auto* m = static_cast<const HostMethodName*>(info.methodId);
+    if (m) reactions_.onHostCall(m->className, m->method);
 }
 
 void HostStandIn::deleteLocalRef(const engine::StaticMethodInfo& info) {
     if (info.classRef) --liveRefs_;
 }
 
-}  // namespace desktop
+}  // namespace common

@@ -2,11 +2,31 @@
 
 #include "engine/host/JavaStaticCalls.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace desktop {
+namespace common {
+
+// The four host methods the game calls, all `()V` static methods of the host's Java side.
+enum class HostMethod { ShowInterstitial, CloseApp, MoreGames, PrivacyPolicy };
+
+struct HostMethodName {
+    std::string_view className;  // simple name: AppActivity, GameInfo
+    std::string_view method;
+    HostMethod id;
+};
+
+inline constexpr std::array<HostMethodName, 4> kHostMethods{{
+    {"AppActivity", "showIntestial", HostMethod::ShowInterstitial},
+    {"AppActivity", "closeApp", HostMethod::CloseApp},
+    {"GameInfo", "moreGames", HostMethod::MoreGames},
+    {"GameInfo", "privacyPolicy", HostMethod::PrivacyPolicy},
+}};
+
+// The entry of kHostMethods for a simple class name and method; null for any other.
+const HostMethodName* findHostMethod(std::string_view className, std::string_view method);
 
 // Answers for the host's Java side where there is none: the four host methods of
 // AppActivity and GameInfo, less those named missing. Classes are matched by simple name.
@@ -33,15 +53,9 @@ public:
     int liveClassRefs() const { return liveRefs_; }
 
 private:
-    struct Method {
-        std::string_view className;
-        std::string_view name;
-    };
-    static const Method kMethods[4];
-
     std::vector<std::string> missing_;
     Reactions& reactions_;
     int liveRefs_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace common
