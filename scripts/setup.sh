@@ -15,11 +15,11 @@ packages_of() {
       nlohmann-json3-dev libcli11-dev libstb-dev xdg-utils ;;
     test) echo git python3 clang-format \
       libgtest-dev libgmock-dev libbenchmark-dev \
-      libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev \
+      libcairo2-dev libfreetype-dev fonts-dejavu-core python3-fonttools libvorbis-dev \
       openjdk-17-jdk-headless \
       xvfb xdotool x11-utils x11-apps imagemagick \
       desktop-file-utils appstream man-db groff-base ;;
-    web) echo emscripten chromium chromium-driver python3-selenium ;;
+    web) echo emscripten chromium chromium-driver python3-selenium brotli optipng ;;
     fuzz) echo clang libclang-rt-14-dev ;;
     package) echo dpkg-dev fakeroot lintian file ;;
     *) return 1 ;;

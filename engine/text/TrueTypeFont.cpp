@@ -97,6 +97,10 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::fromBytes(std::vector<unsigned char>
     return std::shared_ptr<TrueTypeFont>(new TrueTypeFont(std::move(face)));
 }
 
+bool TrueTypeFont::hasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&face_->info, int(codepoint)) != 0;
+}
+
 Size TrueTypeFont::measure(std::string_view text) const {
     float width = 0;
     place(face_->info, face_->scale, decodeUtf8(text), width);

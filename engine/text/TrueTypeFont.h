@@ -27,6 +27,8 @@ public:
     TrueTypeFont(const TrueTypeFont&) = delete;
     TrueTypeFont& operator=(const TrueTypeFont&) = delete;
 
+    // Whether the font draws `codepoint` with a glyph of its own, not the missing-glyph box.
+    bool hasGlyph(char32_t codepoint) const;
     // The size of `text` on one line, in pixels; empty text is one line high and 0 wide.
     Size measure(std::string_view text) const;
     // `text` in white on transparent, for drawing tinted by a label's colour; null when

@@ -21,6 +21,13 @@ std::optional<HostInput> InputMapper::map(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return mapKey(event.type, event.key);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+            return mapControllerDevice(event.cdevice);
+        case SDL_CONTROLLERBUTTONDOWN:
+            return mapControllerButton(event.cbutton);
+        case SDL_CONTROLLERAXISMOTION:
+            return mapControllerAxis(event.caxis);
         case SDL_WINDOWEVENT:
             return mapWindowEvent(event.window);
         case SDL_APP_WILLENTERBACKGROUND:
@@ -57,15 +64,16 @@ HostInput InputMapper::stepAt(engine::Vec2 windowPoint, int steps) const {
 std::optional<HostInput> InputMapper::mapWheel(const SDL_MouseWheelEvent& e) const {
     if (e.which == SDL_TOUCH_MOUSEID || e.y == 0) return std::nullopt;
     int y = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
-    // Rolling towards the player (down) steps forward, as a tap does.
-    return stepAt({float(e.mouseX), float(e.mouseY)}, y < 0 ? +1 : -1);
+    // SDL counts a roll away from the player (up) positive.
+    return stepAt({float(e.mouseX), float(e.mouseY)}, common::wheelStep(-y));
 }
 
 std::optional<HostInput> InputMapper::mapMouseButton(const SDL_MouseButtonEvent& e) {
     // Fingers arrive on their own; the mouse events SDL makes from them would count twice.
     if (e.which == SDL_TOUCH_MOUSEID) return std::nullopt;
     const engine::Vec2 at{float(e.x), float(e.y)};
-    if (e.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN) return stepAt(at, -1);
+    if (e.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN)
+        return stepAt(at, common::kRightButtonStep);
     if (e.button != SDL_BUTTON_LEFT) return std::nullopt;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (pointer_ != Pointer::None) return std::nullopt;
@@ -102,35 +110,13 @@ std::optional<HostInput> InputMapper::mapFinger(Uint32 type, const SDL_TouchFing
 }
 
 namespace {
-// The keys the game hears, by what SDL calls them under the keyboard's layout.
-std::optional<engine::KeyCode> gameKey(SDL_Keycode key) {
-    using engine::KeyCode;
-    if (key >= SDLK_a && key <= SDLK_z) return engine::letterKey(char('A' + (key - SDLK_a)));
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return KeyCode::Back;
-        case SDLK_LEFT:
-            return KeyCode::Left;
-        case SDLK_RIGHT:
-            return KeyCode::Right;
-        case SDLK_UP:
-            return KeyCode::Up;
-        case SDLK_DOWN:
-            return KeyCode::Down;
-        case SDLK_BACKSPACE:
-            return KeyCode::Backspace;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return KeyCode::Enter;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        default:
-            return std::nullopt;
-    }
-}
-
 bool isEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+HostInput keyInput(engine::KeyCode code) {
+    HostInput in = HostInput::of(Kind::Key);
+    in.key = code;
+    return in;
+}
 }  // namespace
 
 std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEvent& e) {
@@ -146,12 +132,67 @@ std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEven
         return std::nullopt;
     }
     // Alt+Enter is the fullscreen toggle, not an Enter; other shortcuts are the desktop's.
-    if (alt || (e.keysym.mod & (KMOD_CTRL | KMOD_GUI))) return std::nullopt;
-    const std::optional<engine::KeyCode> code = gameKey(key);
+    if (common::isShortcut(alt, e.keysym.mod & KMOD_CTRL, e.keysym.mod & KMOD_GUI)) return std::nullopt;
+    const std::optional<engine::KeyCode> code = common::keyNamed(SDL_GetKeyName(key));
     if (!code) return std::nullopt;
-    HostInput in = HostInput::of(Kind::Key);
-    in.key = *code;
-    return in;
+    return keyInput(*code);
+}
+
+std::optional<HostInput> InputMapper::mapControllerDevice(const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+        pads_.erase(e.which);
+        return std::nullopt;
+    }
+    // An added device's `which` is its index among the joysticks, not yet an instance id.
+    SDL_GameController* opened = SDL_GameControllerOpen(e.which);
+    if (!opened) return std::nullopt;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(opened));
+    // SDL may announce a controller that was already there when the subsystem started twice.
+    if (pads_.count(id)) SDL_GameControllerClose(opened);
+    else pads_[id].controller.reset(opened);
+    return std::nullopt;
+}
+
+namespace {
+std::optional<common::PadButton> padButton(Uint8 button) {
+    using common::PadButton;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::B;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::Right;
+        default:
+            return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<HostInput> InputMapper::mapControllerButton(const SDL_ControllerButtonEvent& e) const {
+    const std::optional<common::PadButton> button = padButton(e.button);
+    if (!button || !pads_.count(e.which)) return std::nullopt;
+    return keyInput(common::padKey(*button));
+}
+
+std::optional<HostInput> InputMapper::mapControllerAxis(const SDL_ControllerAxisEvent& e) {
+    const auto pad = pads_.find(e.which);
+    if (pad == pads_.end()) return std::nullopt;
+    const float at = float(e.value) / SDL_JOYSTICK_AXIS_MAX;
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) pad->second.x = at;
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) pad->second.y = at;
+    else return std::nullopt;
+    const std::optional<common::PadButton> pushed = pad->second.stick.moved(pad->second.x, pad->second.y);
+    if (!pushed) return std::nullopt;
+    return keyInput(common::padKey(*pushed));
 }
 
 std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) const {

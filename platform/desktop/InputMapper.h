@@ -3,9 +3,13 @@
 #include "engine/host/GLView.h"
 #include "engine/input/Event.h"
 #include "engine/input/Touch.h"
+#include "platform/common/Controls.h"
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace desktop {
@@ -38,10 +42,11 @@ struct HostInput {
     }
 };
 
-// Turns SDL events into touches in design pixels, the game's keys, steps (the mouse wheel and
-// the right button) and the window's life events. One pointer is followed at a time (the left
-// mouse button or the first finger down), as the game reads single taps and the headless
-// script carries one touch.
+// Turns SDL events into touches in design pixels, the game's keys (from the keyboard and from
+// game controllers, opened as they are plugged in), steps (the mouse wheel and the right
+// button) and the window's life events. One pointer is followed at a time (the left mouse
+// button or the first finger down), as the game reads single taps and the headless script
+// carries one touch. Controllers are heard only once SDL's game controller subsystem is on.
 class InputMapper {
 public:
     // `view` maps window coordinates to design pixels; it must outlive the mapper.
@@ -60,6 +65,9 @@ private:
     std::optional<HostInput> mapWindowEvent(const SDL_WindowEvent& e) const;
     std::optional<HostInput> mapKey(Uint32 type, const SDL_KeyboardEvent& e);
     std::optional<HostInput> mapWheel(const SDL_MouseWheelEvent& e) const;
+    std::optional<HostInput> mapControllerDevice(const SDL_ControllerDeviceEvent& e);
+    std::optional<HostInput> mapControllerButton(const SDL_ControllerButtonEvent& e) const;
+    std::optional<HostInput> mapControllerAxis(const SDL_ControllerAxisEvent& e);
     HostInput stepAt(engine::Vec2 windowPoint, int steps) const;
     HostInput touchAt(engine::TouchPhase phase, engine::Vec2 windowPoint) const;
 
@@ -70,6 +78,21 @@ private:
     // The key whose press toggled full screen, until its release: often Alt is let go first,
     // and that release of Enter would otherwise reach the game.
     SDL_Keycode toggleKey_ = SDLK_UNKNOWN;
+
+    struct CloseController {
+        void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+    };
+    struct Pad {
+        std::unique_ptr<SDL_GameController, CloseController> controller;
+        float x = 0, y = 0;  // the left stick, -1 to 1
+        common::StickAsDpad stick;
+    };
+    // The controllers plugged in, by joystick instance id (what their events name).
+    std::map<SDL_JoystickID, Pad> pads_;
+
+public:
+    // How many controllers are open.
+    std::size_t padCount() const { return pads_.size(); }
 };
 
 }  // namespace desktop

@@ -83,6 +83,10 @@ bool WindowSession::start(std::string& error) {
     const engine::GLView& view = *director().openGLView();
     if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
     input_ = std::make_unique<InputMapper>(view);
+    // Controllers are a bonus: without the subsystem the game plays on with keys and the mouse.
+    // Those already plugged in are announced as added once it is on, as later ones will be.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "riddle: no game controllers: %s\n", SDL_GetError());
     pacer_ = std::make_unique<FramePacer>(kFrameSec, window_->hasVsync());
     pacer_->setFixedStep(recorder_ != nullptr);
     return true;

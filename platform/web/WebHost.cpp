@@ -102,8 +102,13 @@ void WebHost::touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint) {
     if (isRunning()) session_->touchOnScreen(phase, id, cssPoint);
 }
 
-void WebHost::keyReleased(int keyCode) {
-    if (isRunning()) session_->keyReleased(engine::KeyCode(keyCode));
+void WebHost::keyReleased(engine::KeyCode code) {
+    if (isRunning()) session_->keyReleased(code);
+}
+
+void WebHost::step(engine::Vec2 cssPoint, int steps) {
+    if (!isRunning() || steps == 0) return;
+    session_->step(session_->director().openGLView()->screenToDesign(cssPoint), steps);
 }
 
 void WebHost::pageHidden() {

@@ -45,7 +45,9 @@ public:
     bool animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels);
     // A touch at `cssPoint` (CSS pixels from the canvas box's top-left).
     void touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint);
-    void keyReleased(int keyCode);
+    void keyReleased(engine::KeyCode code);
+    // A step (the mouse wheel, the right button) at `cssPoint`: +1 forward, -1 back.
+    void step(engine::Vec2 cssPoint, int steps);
     // The page mounted the art set of `scale` under the asset root.
     void artSetLoaded(int scale);
     // The page was hidden or shown again.

@@ -30,6 +30,7 @@ EM_BOOL onAnimationFrame(double nowMs, void* data) {
     const double startMs = emscripten_performance_now();
     const engine::Size css = app.gl.cssSize();
     const engine::Size pixels = app.gl.fitDrawingBuffer(css);
+    web::readGamepads(app.host);
     const bool drawn = app.host.animationFrame(nowMs, css, pixels);
     WebPage::frameDone(app.host.framesRun(), drawn, emscripten_performance_now() - startMs);
     return EM_TRUE;

@@ -445,8 +445,10 @@ void hostPagesStayLocal() {
 
 void bundledFontIsIntact() {
     const std::string ttf = readFile("arial.ttf");
-    check(ttf.size() > 100000 && ttf.compare(0, 4, std::string("\x00\x01\x00\x00", 4)) == 0,
-          "arial.ttf is not a TrueType font");
+    check(ttf.compare(0, 4, std::string("\x00\x01\x00\x00", 4)) == 0, "arial.ttf is not a TrueType font");
+    // Cut down to the wheel letters (the game's own test checks each is there), not the whole face.
+    check(ttf.size() > 4000 && ttf.size() < 64 * 1024,
+          "arial.ttf is " + std::to_string(ttf.size()) + " bytes: not the face cut to the wheel letters");
     check(readFile("arial.LICENSE.txt").find("Bitstream") != std::string::npos,
           "arial.LICENSE.txt is not the DejaVu licence");
 }

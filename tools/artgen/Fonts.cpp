@@ -1,9 +1,18 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "Art.h"
 #include "BmFontWriter.h"
 
 namespace artgen {
+namespace {
+// Every letter a wheel can show: the game turns wheels through A to Z and nothing else.
+constexpr const char* kWheelLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+}  // namespace
 
 void makeBitmapFonts(ArtContext& ctx) {
     // Riddle text: drawn four times too big and shown at a quarter, so it stays crisp on any screen.
@@ -41,8 +50,21 @@ void makeBitmapFonts(ArtContext& ctx) {
 }
 
 void makeBundledFace(ArtContext& ctx) {
-    // The TrueType face the game renders with at run time ships unmodified, licence beside it.
-    ctx.out.copy(std::string(fontFolder) + "DejaVuSans-Bold.ttf", "arial.ttf");
+    // The TrueType face draws only the wheel letters at run time, so it ships cut down to
+    // them (the whole face is 700 KB, the capitals 13 KB with its naming and licence: the browser downloads it on every
+    // first visit), its outlines unchanged, licence beside it. The game draws with
+    // stb_truetype, which reads no hinting. fontTools' output is the same on every run.
+    const std::filesystem::path subset = std::filesystem::temp_directory_path() /
+                                         ("riddle-artgen-face-" + std::to_string(::getpid()) + ".ttf");
+    const std::string command = "/usr/bin/python3 -m fontTools.subset '" + std::string(fontFolder) +
+                                "DejaVuSans-Bold.ttf' --text=" + kWheelLetters +
+                                " --no-hinting --layout-features='' --name-IDs='*' --output-file='" +
+                                subset.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error(
+            "fontTools could not cut the wheel-letter face (python3-fonttools installed?)");
+    ctx.out.copy(subset, "arial.ttf");
+    std::filesystem::remove(subset);
     ctx.out.copy("/usr/share/doc/fonts-dejavu-core/copyright", "arial.LICENSE.txt");
 }
 

@@ -1,6 +1,9 @@
 #include "platform/desktop/InputMapper.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -312,6 +315,107 @@ TEST(InputMapper, SizeChangesCarryTheWindowSize) {
     EXPECT_EQ(in->kind, Kind::Resized);
     EXPECT_FLOAT_EQ(in->size.width, 1280);
     EXPECT_FLOAT_EQ(in->size.height, 720);
+}
+
+// A controller plugged into SDL's virtual joystick driver, as a player plugs one in while
+// the window is open: the mapper opens it when it is announced, hears its D-pad, face
+// buttons and left stick as the game's keys, and closes it when it is pulled out.
+class VirtualPad : public ::testing::Test {
+protected:
+    // Plugs in a controller with every button and axis; its device index.
+    static int plugIn() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "riddle test pad";
+        return SDL_JoystickAttachVirtualEx(&desc);
+    }
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+        index_ = plugIn();
+        ASSERT_GE(index_, 0) << SDL_GetError();
+        pump();
+        ASSERT_EQ(f_.mapper.padCount(), 1u) << "the plugged-in controller was not opened";
+        joystick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index_));
+        ASSERT_NE(joystick_, nullptr);
+    }
+    void TearDown() override {
+        if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+
+    // The game keys SDL's pending events make.
+    std::vector<engine::KeyCode> pump() {
+        SDL_JoystickUpdate();
+        SDL_PumpEvents();
+        std::vector<engine::KeyCode> keys;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            const auto in = f_.mapper.map(e);
+            if (in && in->kind == Kind::Key) keys.push_back(in->key);
+        }
+        return keys;
+    }
+    std::vector<engine::KeyCode> press(SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_PRESSED);
+        std::vector<engine::KeyCode> keys = pump();
+        SDL_JoystickSetVirtualButton(joystick_, button, SDL_RELEASED);
+        const std::vector<engine::KeyCode> more = pump();
+        keys.insert(keys.end(), more.begin(), more.end());
+        return keys;
+    }
+    std::vector<engine::KeyCode> stick(Sint16 x, Sint16 y) {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x);
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, y);
+        return pump();
+    }
+
+    Frame f_;
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+TEST_F(VirtualPad, ButtonsAreTheGameKeysOnce) {
+    using engine::KeyCode;
+    const std::pair<SDL_GameControllerButton, KeyCode> kButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::Enter},          {SDL_CONTROLLER_BUTTON_START, KeyCode::Enter},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::Back},           {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Left},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::Right}, {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down},
+    };
+    for (const auto& [button, key] : kButtons) {
+        SCOPED_TRACE(SDL_GameControllerGetStringForButton(button));
+        EXPECT_EQ(press(button), std::vector<KeyCode>{key}) << "one press, one key";
+    }
+    EXPECT_TRUE(press(SDL_CONTROLLER_BUTTON_X).empty()) << "X means nothing to the game";
+}
+
+TEST_F(VirtualPad, TheLeftStickPushedIsOneMoveUntilItComesBack) {
+    using engine::KeyCode;
+    constexpr Sint16 kFull = SDL_JOYSTICK_AXIS_MAX, kHalfway = SDL_JOYSTICK_AXIS_MAX / 2;
+    EXPECT_TRUE(stick(kHalfway, 0).empty()) << "a push short of the threshold";
+    EXPECT_EQ(stick(kFull, 0), std::vector<KeyCode>{KeyCode::Right});
+    EXPECT_TRUE(stick(kFull, 1000).empty()) << "held out: no second press";
+    EXPECT_TRUE(stick(kHalfway, 0).empty()) << "not back under the release line yet";
+    EXPECT_TRUE(stick(0, 0).empty());
+    EXPECT_EQ(stick(0, -kFull), std::vector<KeyCode>{KeyCode::Up}) << "SDL's y grows downwards";
+    stick(0, 0);
+    EXPECT_EQ(stick(-kFull, kHalfway), std::vector<KeyCode>{KeyCode::Left}) << "the larger axis wins";
+    stick(0, 0);
+    EXPECT_EQ(stick(0, kFull), std::vector<KeyCode>{KeyCode::Down});
+}
+
+TEST_F(VirtualPad, APulledOutControllerIsClosedAndAnotherIsOpened) {
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index_), 0) << SDL_GetError();
+    index_ = -1;
+    pump();
+    EXPECT_EQ(f_.mapper.padCount(), 0u);
+    index_ = plugIn();
+    ASSERT_GE(index_, 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(f_.mapper.padCount(), 1u) << "a controller plugged in later is opened too";
 }
 
 }  // namespace
