@@ -1,6 +1,7 @@
 # Regenerates the assets into a scratch folder and compares every generated file, byte for byte,
 # with the committed copy. Run as: cmake -DGENERATOR=exe -DEXPECTED=dir -DSCRATCH=dir -P CompareAssets.cmake
-foreach(var GENERATOR EXPECTED SCRATCH)
+# -DNAME=program names the generator in the messages.
+foreach(var GENERATOR EXPECTED SCRATCH NAME)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "CompareAssets.cmake needs -D${var}=...")
   endif()
@@ -16,14 +17,14 @@ execute_process(
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "riddle-artgen failed (${status}):\n${out}${err}")
+  message(FATAL_ERROR "${NAME} failed (${status}):\n${out}${err}")
 endif()
 
 file(GLOB_RECURSE generated LIST_DIRECTORIES false RELATIVE "${SCRATCH}" "${SCRATCH}/*")
 list(SORT generated)
 list(LENGTH generated count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "riddle-artgen wrote no files into ${SCRATCH}")
+  message(FATAL_ERROR "${NAME} wrote no files into ${SCRATCH}")
 endif()
 
 set(differences "")
@@ -45,6 +46,6 @@ list(LENGTH differences bad)
 if(bad GREATER 0)
   list(JOIN differences "\n" report)
   message(FATAL_ERROR "${bad} of ${count} generated files do not match the committed assets:\n${report}\n"
-                      "Run the 'assets' target to regenerate them.")
+                      "Run the 'assets' (or 'sounds') target to regenerate them.")
 endif()
 message(STATUS "all ${count} generated files match the committed assets")

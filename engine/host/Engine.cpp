@@ -17,6 +17,7 @@ Engine::Engine(EngineConfig config)
       java_(config.java ? config.java : &gNoJava),
       resources_(config.assetRoot),
       store_(config.dataDir, config.observer),
+      audio_(config.assetRoot),
       director_((gCurrent = this, *this)) {}
 
 Engine::~Engine() {

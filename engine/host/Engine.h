@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
+#include "engine/audio/Audio.h"
 #include "engine/image/ResourceCache.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -42,6 +43,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     EventDispatcher& events() { return events_; }
     KeyValueStore& store() { return store_; }
+    Audio& audio() { return audio_; }
     JavaStaticCalls& java() { return *java_; }
     EngineObserver* observer() const { return observer_; }
     Director& director() { return director_; }
@@ -56,6 +58,7 @@ private:
     Scheduler scheduler_;
     EventDispatcher events_;
     KeyValueStore store_;
+    Audio audio_;
     // Last, so that the scenes it owns are freed while the services they use still stand.
     Director director_;
 };

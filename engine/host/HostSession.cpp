@@ -57,6 +57,7 @@ bool HostSession::enterBackground() {
     Application* app = Application::getInstance();
     if (inBackground_ || !app) return false;
     inBackground_ = true;
+    engine_.audio().setPaused(true);
     app->applicationDidEnterBackground();
     return true;
 }
@@ -65,6 +66,7 @@ bool HostSession::enterForeground() {
     Application* app = Application::getInstance();
     if (!inBackground_ || !app) return false;
     inBackground_ = false;
+    engine_.audio().setPaused(false);
     app->applicationWillEnterForeground();
     return true;
 }

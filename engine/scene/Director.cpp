@@ -65,6 +65,7 @@ bool Director::mainLoop(float dt) {
     engine_.scheduler().runTimers(dt);
     advanceFade(dt);
     startPendingChange();
+    engine_.audio().logicStep();
     return true;
 }
 
