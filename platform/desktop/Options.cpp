@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace desktop {
 namespace fs = std::filesystem;
@@ -26,12 +27,15 @@ fs::path programDir() {
     return ec ? fs::path() : self.parent_path();
 }
 
-// Only the program of the build tree may read the source tree's assets; an installed copy
-// that did so would work on the machine that built it and fail, naming a stranger's path,
-// everywhere else.
-bool runsFromBuildTree(const fs::path& dir) {
-    std::error_code ec;
-    return fs::equivalent(dir, RIDDLE_BUILD_DIR, ec);
+// Only the program of the build tree may read the source tree's assets: the build names them in
+// a file beside it, which nothing installs. An installed copy that read them would work on the
+// machine that built it and fail, naming a stranger's path, everywhere else; and no path of the
+// building machine is compiled in, so two builds from different folders give the same program.
+std::optional<fs::path> buildTreeAssets(const fs::path& dir) {
+    std::ifstream marker(dir / "riddle-source-assets.txt");
+    std::string line;
+    if (!std::getline(marker, line) || line.empty()) return std::nullopt;
+    return fs::path(line);
 }
 }  // namespace
 
@@ -40,9 +44,8 @@ fs::path defaultAssetDir() {
     if (dir.empty()) return RIDDLE_DATA_FROM_BIN;
     std::error_code ec;
     const fs::path installed = fs::weakly_canonical(dir / RIDDLE_DATA_FROM_BIN, ec);
-    if (!fs::is_regular_file(installed / "arial.ttf", ec) && runsFromBuildTree(dir))
-        return RIDDLE_SOURCE_ASSETS;
-    return installed;
+    if (fs::is_regular_file(installed / "arial.ttf", ec)) return installed;
+    return buildTreeAssets(dir).value_or(installed);
 }
 
 std::optional<std::string> assetDirProblem(const fs::path& assets) {
