@@ -1,8 +1,8 @@
-"""Builds the program as a distribution would (Debian's games layout, nothing but the desktop
-program), installs it into a DESTDIR, moves the source and build trees away and runs the
-installed program from another directory: it must find its art through its configured data
-directory, and everything a desktop reads (entry, metainfo, icons, man page) must be where
-desktops look and pass their validators."""
+"""Builds the Debian package as a packager would (scripts/package.sh on a copy of the sources),
+checks it with lintian, installs it into a scratch root with dpkg, moves the source and build
+trees away and runs the installed program from another directory: it must find its art through
+its configured data directory, name no path of the build, and everything a desktop reads (entry,
+metainfo, icons, man page) must be where desktops look and pass their validators."""
 
 import argparse
 import configparser
@@ -20,13 +20,7 @@ from xsession import check, log, main
 SKIP = 77
 APP_ID = "com.riddlewheels.riddle"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
-# A packager's configuration: /usr/games/riddle, its data under /usr/share/games/riddle. It is
-# built without optimisation or debug information, which change nothing of what goes where and
-# would take this build three times as long.
-CONFIGURE = ["-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=", "-DCMAKE_C_FLAGS_DEBUG=",
-             "-DCMAKE_INSTALL_PREFIX=/usr", "-DCMAKE_INSTALL_BINDIR=games",
-             "-DCMAKE_INSTALL_DATADIR=share/games", "-DBUILD_TESTING=OFF", "-DRIDDLE_BENCH=OFF", "-DRIDDLE_JNI=OFF",
-             "-DRIDDLE_ARTGEN=OFF"]
+PACKAGE_TOOLS = ("dpkg", "dpkg-deb", "dpkg-buildflags", "dpkg-shlibdeps", "lintian", "cpack", "gzip")
 
 
 def files_under(root):
@@ -46,24 +40,44 @@ def run_tool(args, what, **kw):
 
 
 def build_and_install(source, work):
-    """Copies the source tree, builds only the program from it and installs it under work/root."""
+    """Copies the source tree, makes the package from it and installs it under work/root."""
     tree = work / "src"
     shutil.copytree(source, tree, symlinks=True,
                     ignore=lambda d, names: [n for n in names if Path(d) == source and
                                              (n.startswith("build") or n in (".git", "screenshots"))])
-    build = work / "build"
-    run_tool(["cmake", "-S", str(tree), "-B", str(build)] + CONFIGURE, "configuring")
-    cache = (build / "CMakeCache.txt").read_text()
+    env = dict(os.environ, SOURCE_DATE_EPOCH="1798243200")
+    out = run_tool(["bash", str(tree / "scripts" / "package.sh")], "scripts/package.sh", env=env)
+    deb = Path(out.stdout.strip().splitlines()[-1])
+    check(re.fullmatch(r"riddle-wheels_\d+\.\d+\.\d+_[a-z0-9]+\.deb", deb.name), f"the package is named {deb.name}")
+    cache = (tree / "build-package" / "CMakeCache.txt").read_text()
     for probe in ("Java_JAVAC_EXECUTABLE", "CAIRO_", "RIDDLE_ARTGEN_PROBE"):
         check(probe not in cache, f"a build without JNI or the art generator still looked for them ({probe})")
-    jobs = str(min(os.cpu_count() or 2, 8))
-    run_tool(["cmake", "--build", str(build), "-j", jobs], "building")
+    check_control(deb)
+    check_lintian(deb)
     root = work / "root"
-    run_tool(["cmake", "--install", str(build)], "installing", env=dict(os.environ, DESTDIR=str(root)))
+    (root / "var" / "lib" / "dpkg" / "info").mkdir(parents=True)
+    (root / "var" / "lib" / "dpkg" / "status").touch()
+    # Its dependencies are the machine's, outside this root.
+    run_tool(["dpkg", "--root", str(root), "--force-depends", "--force-not-root", "-i", str(deb)], "dpkg -i")
+    shutil.copy(deb, work / deb.name)
     # Nothing of either tree may be needed from here on.
     tree.rename(work / "src-gone")
-    build.rename(work / "build-gone")
-    return root / "usr", [str(tree), str(build)]
+    return root / "usr", [str(tree), str(tree / "build-package")]
+
+
+def check_control(deb):
+    fields = run_tool(["dpkg-deb", "--field", str(deb)], "dpkg-deb --field").stdout
+    check(re.search(r"^Section: games$", fields, re.M), f"the package is not in section games: {fields}")
+    # dpkg-shlibdeps names the libraries the program links, SDL among them.
+    check(re.search(r"^Depends: .*libsdl2-2\.0-0", fields, re.M) and re.search(r"^Depends: .*libc6", fields, re.M),
+          f"the dependencies were not computed from the shared libraries: {fields}")
+    check(re.search(r"^Description: .+\n .+", fields, re.M), "the package has no long description")
+
+
+def check_lintian(deb):
+    out = subprocess.run(["lintian", "--fail-on", "error,warning", str(deb)], capture_output=True, text=True)
+    remarks = [line for line in out.stdout.splitlines() if re.match(r"^[EW]: ", line)]
+    check(out.returncode == 0 and not remarks, f"lintian: {out.returncode} {remarks or out.stderr}")
 
 
 def check_desktop_entry(share):
@@ -111,8 +125,8 @@ def help_flags(program):
 
 
 def check_man_page(usr, program, readme):
-    page = usr / "share" / "man" / "man6" / "riddle.6"
-    check(page.is_file(), "no man page at share/man/man6/riddle.6")
+    page = usr / "share" / "man" / "man6" / "riddle.6.gz"
+    check(page.is_file(), "no man page at share/man/man6/riddle.6.gz")
     out = run_tool(["man", "-l", str(page)], "man -l", env=dict(os.environ, MANWIDTH="100", MANPAGER="cat",
                                                                  PAGER="cat"))
     rendered = out.stdout.replace("\u2010", "-").replace("\u2212", "-")
@@ -133,6 +147,12 @@ def run_installed(program, work):
                          capture_output=True, text=True, cwd="/", timeout=60)
     check(out.returncode == 0, f"the installed program failed ({out.returncode}): {out.stderr}")
     check('"screen":"LevelScene"' in out.stdout, "the installed program did not reach the level select")
+
+
+def check_no_build_path(program, gone):
+    binary = program.read_bytes()
+    for path in gone:
+        check(path.encode() not in binary, f"the installed program holds the build path {path}")
 
 
 def check_uses_installed_art(program, usr, work, gone):
@@ -157,17 +177,22 @@ def run():
     args = parser.parse_args()
     source = Path(args.source_dir).resolve()
     source_assets = source / "assets"
+    missing_tools = [tool for tool in PACKAGE_TOOLS if not shutil.which(tool)]
+    if missing_tools:
+        print(f"skipped: {' '.join(missing_tools)} not installed (scripts/setup.sh package)", flush=True)
+        sys.exit(SKIP)
     if not (source_assets / "arial.ttf").is_file() or not (source_assets / "icons").is_dir():
         print(f"skipped: the art in {source_assets} is not there yet, so an install could not run", flush=True)
         sys.exit(SKIP)
     with tempfile.TemporaryDirectory(prefix="riddle-install-") as tmp:
         work = Path(tmp)
         usr, gone = build_and_install(source, work)
-        log("built and installed with the games layout; source and build trees moved away")
+        log("packaged, lintian-clean, installed with dpkg into a scratch root; the trees moved away")
         program = check_layout(usr, source_assets)
         log("installed layout, desktop entry, metainfo and icons are right")
         check_man_page(usr, program, (work / "src-gone" / "README.md").read_text())
         log("the man page renders and describes every flag of --help")
+        check_no_build_path(program, gone)
         run_installed(program, work)
         log("the installed program ran headless from / with no --assets")
         check_uses_installed_art(program, usr, work, gone)
