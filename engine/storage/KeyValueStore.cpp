@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/host/EngineObserver.h"
+#include "engine/host/HostLog.h"
 #include "engine/storage/JsonMembers.h"
 #include "engine/storage/StoreFileReader.h"
 
@@ -144,6 +145,13 @@ void KeyValueStore::keepUnusableValueAside(const std::string& key, const Entry& 
          ", not a 32-bit integer; kept as " + aside + " before writing the new value");
 }
 
+void KeyValueStore::reportReplacedLink(const fs::path& target) {
+    if (std::exchange(reportedReplacedLink_, true)) return;
+    hostLog(LogPriority::Warn, "riddle",
+            filePath().string() + " was a link to " + target.string() + "; progress is saved in " +
+                filePath().string() + " itself from now on, and " + target.string() + " is left as it was");
+}
+
 std::string KeyValueStore::render() const {
     std::string text = "{";
     const char* separator = "\n";
@@ -166,6 +174,7 @@ bool KeyValueStore::flush() {
     if (result.replaced) {
         reportedSaveFailure_ = false;
         if (!result.problem.empty()) warn(result.problem);
+        if (!result.replacedLink.empty()) reportReplacedLink(result.replacedLink);
     } else if (!std::exchange(reportedSaveFailure_, true)) {
         // The player's words: where progress should go and why it did not, not how it is written.
         std::fprintf(stderr, "riddle: cannot save progress to %s: %s\n", dataDir_.c_str(),

@@ -34,7 +34,8 @@ public:
     void setInteger(const std::string& key, int value);
     // Writes the whole file atomically; returns false when it is not written. A failed write
     // is reported once as "riddle: cannot save progress to DIR: reason" until one succeeds
-    // (a store file that cannot be read is warned about once too).
+    // (a store file that cannot be read is warned about once too). A store file that is a link
+    // is replaced by a file of its own, its target left as it was, which the host log hears once.
     bool flush();
 
     std::filesystem::path filePath() const;
@@ -54,6 +55,8 @@ private:
     void loadText(const std::string& text);
     void keepCorruptFileAside(const std::string& reason);
     void keepUnusableValueAside(const std::string& key, const Entry& entry);
+    // Says once on the host log that the link the store file was is now a file of its own.
+    void reportReplacedLink(const std::filesystem::path& target);
     std::string render() const;
 
     std::filesystem::path dataDir_;
@@ -64,6 +67,7 @@ private:
     // Keys already warned about as unusable, so a screen reading one each frame warns once.
     mutable std::set<std::string> warned_;
     bool reportedSaveFailure_ = false;
+    bool reportedReplacedLink_ = false;
 };
 
 }  // namespace engine

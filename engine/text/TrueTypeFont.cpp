@@ -25,9 +25,16 @@ struct TrueTypeFont::Face {
 namespace {
 
 struct GlyphRun {
-    std::uint32_t codePoint;
+    int glyph;
     float x;  // pen position of the glyph's origin
 };
+
+// The glyph of a character; a character map naming a glyph the font lacks gives the missing
+// glyph's box, as the metrics and outlines hold no more glyphs than the font counts.
+int glyphOf(const stbtt_fontinfo& info, std::uint32_t codePoint) {
+    const int glyph = codePoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(&info, int(codePoint));
+    return glyph >= 0 && glyph < info.numGlyphs ? glyph : 0;
+}
 
 // Pen positions of each character; `width` gets the pen after the last advance.
 std::vector<GlyphRun> place(const stbtt_fontinfo& info, float scale, const std::vector<std::uint32_t>& chars,
@@ -35,14 +42,14 @@ std::vector<GlyphRun> place(const stbtt_fontinfo& info, float scale, const std::
     std::vector<GlyphRun> runs;
     float pen = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (i > 0)
-            pen += scale * float(stbtt_GetCodepointKernAdvance(&info, int(chars[i - 1]), int(chars[i])));
-        runs.push_back({chars[i], pen});
+        const int glyph = glyphOf(info, chars[i]);
+        if (i > 0) pen += scale * float(stbtt_GetGlyphKernAdvance(&info, runs.back().glyph, glyph));
+        runs.push_back({glyph, pen});
         int advance = 0, bearing = 0;
-        stbtt_GetCodepointHMetrics(&info, int(chars[i]), &advance, &bearing);
+        stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
         pen += scale * float(advance);
     }
-    width = pen;
+    width = std::max(pen, 0.0f);  // kerning may pull a short run back past its start
     return runs;
 }
 
@@ -118,13 +125,11 @@ std::shared_ptr<Image> TrueTypeFont::render(std::string_view text) const {
     for (const GlyphRun& run : runs) {
         const float shift = run.x - std::floor(run.x);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetCodepointBitmapBoxSubpixel(&face_->info, int(run.codePoint), s, s, shift, 0, &x0, &y0, &x1,
-                                            &y1);
+        stbtt_GetGlyphBitmapBoxSubpixel(&face_->info, run.glyph, s, s, shift, 0, &x0, &y0, &x1, &y1);
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0 || !fitsPictureCap(w, h)) continue;
         std::vector<unsigned char> coverage(std::size_t(w) * std::size_t(h));
-        stbtt_MakeCodepointBitmapSubpixel(&face_->info, coverage.data(), w, h, w, s, s, shift, 0,
-                                          int(run.codePoint));
+        stbtt_MakeGlyphBitmapSubpixel(&face_->info, coverage.data(), w, h, w, s, s, shift, 0, run.glyph);
         addCoverage(target, coverage, w, h, int(std::floor(run.x)) + x0, face_->ascentPx + y0);
     }
     for (std::size_t i = 0; i < target.bytes.size(); i += 4)

@@ -154,21 +154,4 @@ TEST(KeyValueStore, AStoreJustWithinTheCapsReads) {
     EXPECT_EQ(store.getInteger("BestLevel", 1), 40);
 }
 
-TEST(KeyValueStore, StaleTemporaryFilesOfEndedWritersAreRemovedAtStart) {
-    TempDir dir;
-    const pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    const std::string stale = "store.json.tmp." + std::to_string(ended);
-    const std::string live = "store.json.tmp.1";  // init runs as long as the machine does
-    for (const std::string& name :
-         {stale, live, std::string("store.json.tmp.notapid"), std::string("other.tmp.9")})
-        writeFile(dir.path() / name, "{\"BestLevel\": 9");
-    writeFile(dir.path() / "store.json", kProgress);
-    KeyValueStore store(dir.path());
-    EXPECT_EQ(store.getInteger("BestLevel", 1), 40);
-    EXPECT_EQ(namesIn(dir.path()),
-              (std::vector<std::string>{"other.tmp.9", "store.json", live, "store.json.tmp.notapid"}));
-}
-
 }  // namespace

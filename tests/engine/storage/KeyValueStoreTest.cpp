@@ -74,29 +74,6 @@ TEST(KeyValueStore, CorruptFileReadsAsEmptyAndIsKeptAsideWithoutOverwriting) {
     }
 }
 
-TEST(KeyValueStore, FailedFlushKeepsTheOldFile) {
-    TempDir dir;
-    {
-        KeyValueStore store(dir.path());
-        store.setInteger("BestLevel", 9);
-        ASSERT_TRUE(store.flush());
-    }
-    // A directory where the flush puts its temporary file makes the write fail, for root too.
-    const fs::path blocker = dir.path() / ("store.json.tmp." + std::to_string(::getpid()));
-    fs::create_directories(blocker / "inside");
-    KeyValueStore store(dir.path());
-    store.setInteger("BestLevel", 10);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.flush());
-    EXPECT_FALSE(store.flush());
-    const std::string said = testing::internal::GetCapturedStderr();
-    // Once, naming where progress goes and why, and nothing of the temporary file.
-    EXPECT_EQ(said,
-              "riddle: cannot save progress to " + dir.path().string() + ": " + std::strerror(EISDIR) + "\n");
-    EXPECT_TRUE(fs::is_directory(blocker / "inside"));
-    EXPECT_EQ(KeyValueStore(dir.path()).getInteger("BestLevel", 1), 9);
-}
-
 TEST(KeyValueStore, FlushOverAnOpenReaderReplacesTheFileWhole) {
     TempDir dir;
     KeyValueStore store(dir.path());

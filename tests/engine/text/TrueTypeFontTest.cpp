@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,56 @@ TEST(TrueTypeFont, RefusesDamagedFontsBeforeTheRasteriserReadsThem) {
         EXPECT_EQ(engine::TrueTypeFont::fromBytes(std::move(font), 24, &error), nullptr);
         EXPECT_FALSE(error.empty());
     }
+}
+
+// The damaged copies of the shipped font made by fuzz/truetype_mutants.py, with a word of the
+// reason for the five patched by hand.
+TEST(TrueTypeFont, RefusesEveryDamagedCopyOfTheShippedFontWithOneLine) {
+    const std::map<std::string, std::string> kHandPatched = {
+        {"hand-cmap-offsets-outside-the-file.ttf", "character map points outside"},
+        {"hand-format4-segments-past-the-table.ttf", "segments run past"},
+        {"hand-glyph-of-0x7fff-contours.ttf", "contours run past"},
+        {"hand-end-points-past-the-glyph.ttf", "points run past"},
+        {"hand-negative-advance.ttf", "negative advance"},
+    };
+    std::size_t fonts = 0, hand = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(RIDDLE_TRUETYPE_MUTANTS)) {
+        if (entry.path().extension() != ".ttf") continue;
+        const std::string name = entry.path().filename();
+        SCOPED_TRACE(name);
+        ++fonts;
+        std::string error;
+        EXPECT_EQ(engine::TrueTypeFont::open(entry.path(), 24, &error), nullptr);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        if (const auto it = kHandPatched.find(name); it != kHandPatched.end()) {
+            ++hand;
+            EXPECT_NE(error.find(it->second), std::string::npos) << error;
+        }
+    }
+    EXPECT_EQ(fonts, 34u);
+    EXPECT_EQ(hand, kHandPatched.size());
+}
+
+TEST(TrueTypeFont, ACharacterMappedToAGlyphTheFontLacksDrawsAsTheMissingGlyph) {
+    Bytes font = fontBytes();
+    const std::size_t cmap = readU32(font, directoryEntry(font, "cmap") + 8);
+    const auto u16 = [&](std::size_t at) { return std::uint32_t(font[at]) << 8 | font[at + 1]; };
+    // The full Unicode subtable the rasteriser reads: the group holding 'A' made to land past the glyphs.
+    std::size_t map = 0;
+    for (std::size_t i = 0; i < u16(cmap + 2); ++i)
+        if (u16(cmap + 4 + 8 * i) == 3 && u16(cmap + 6 + 8 * i) == 10)
+            map = cmap + readU32(font, cmap + 8 + 8 * i);
+    ASSERT_EQ(u16(map), 12u);
+    std::size_t group = map + 16;
+    while (readU32(font, group + 4) < 'A') group += 12;
+    ASSERT_LE(readU32(font, group), std::uint32_t('A'));
+    writeU32(font, group + 8, 0xFFF0u - ('A' - readU32(font, group)));
+    const auto damaged = engine::TrueTypeFont::fromBytes(font, 24);
+    const auto sound = engine::TrueTypeFont::fromBytes(fontBytes(), 24);
+    ASSERT_NE(damaged, nullptr);
+    EXPECT_EQ(damaged->measure("A").width, sound->measure("\xF4\x8F\xBF\xBF").width);  // U+10FFFF: unmapped
+    EXPECT_NE(damaged->measure("A").width, sound->measure("A").width);
 }
 
 TEST(TrueTypeFont, RefusesSizesOutsideWhatAPictureCanHold) {
