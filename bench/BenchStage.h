@@ -11,16 +11,14 @@
 
 namespace bench {
 
-inline constexpr float kFrameSec = 1.0f / 60;
-
 // Turns the wheels of the running level `record` to its answer, one tap a frame.
-inline void solveLevel(engine::Director& director, const content::LevelRecord& record) {
+inline void solveLevel(engine::Director& director, const game::LevelSpec& record) {
     for (std::size_t i = 0; i < record.wheelCount(); ++i) {
         const engine::Vec2 wheel{800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96};
         for (int t = (record.answer[i] - record.initialLetters[i] + 26) % 26; t > 0; --t) {
             director.queueTouch(engine::TouchPhase::Began, 0, wheel);
             director.queueTouch(engine::TouchPhase::Ended, 0, wheel);
-            director.mainLoop(kFrameSec);
+            director.mainLoop(director.animationInterval());
         }
     }
 }
@@ -31,7 +29,7 @@ struct Stage {
     engine::Engine engine{{.assetRoot = assets.root()}};
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.director().mainLoop(kFrameSec);
+        for (int i = 0; i < n; ++i) engine.director().mainLoop(engine.director().animationInterval());
     }
     void tap(engine::Vec2 p) {
         engine.director().queueTouch(engine::TouchPhase::Began, 0, p);
@@ -39,11 +37,11 @@ struct Stage {
         frames(1);
     }
     // Runs level `number` and, when asked, turns its wheels to the answer.
-    riddle::LevelLayer* playLevel(int number, bool solve) {
-        const content::LevelRecord& record = *content::findLevel(number);
-        engine.director().runWithScene(riddle::createLevelScene(number));
+    game::LevelLayer* playLevel(int number, bool solve) {
+        const game::LevelSpec& record = *game::findLevel(number);
+        engine.director().runWithScene(game::createLevelScene(number));
         if (solve) solveLevel(engine.director(), record);
-        return static_cast<riddle::LevelLayer*>(engine.director().runningScene()->children().front().get());
+        return static_cast<game::LevelLayer*>(engine.director().runningScene()->children().front().get());
     }
 };
 

@@ -17,12 +17,12 @@ struct Screen {
     explicit Screen(bool levelOneSolved) {
         engine::Director& director = engine.director();
         if (!levelOneSolved) {
-            director.runWithScene(riddle::LevelScene::createScene());
+            director.runWithScene(game::LevelScene::createScene());
         } else {
-            director.runWithScene(riddle::createLevelScene(1));
-            bench::solveLevel(director, *content::findLevel(1));
+            director.runWithScene(game::createLevelScene(1));
+            bench::solveLevel(director, *game::findLevel(1));
         }
-        for (int i = 0; i < 180; ++i) director.mainLoop(bench::kFrameSec);
+        for (int i = 0; i < 180; ++i) director.mainLoop(director.animationInterval());
     }
 };
 

@@ -13,7 +13,7 @@ namespace {
 void drawFrames(benchmark::State& state, const std::function<std::unique_ptr<engine::Scene>()>& make) {
     engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
     engine.director().runWithScene(make());
-    engine.director().mainLoop(bench::kFrameSec);
+    engine.director().mainLoop(engine.director().animationInterval());
     engine::OffscreenCanvas target({800, 480});
     engine.director().drawScene(target.canvas());  // uploads every picture once
     for (auto _ : state) {
@@ -23,23 +23,23 @@ void drawFrames(benchmark::State& state, const std::function<std::unique_ptr<eng
 }
 
 void DrawLevelFrame(benchmark::State& state) {
-    drawFrames(state, [&] { return riddle::createLevelScene(int(state.range(0))); });
+    drawFrames(state, [&] { return game::createLevelScene(int(state.range(0))); });
 }
 // One level of each art set, and the ten wheels of level 49.
 BENCHMARK(DrawLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(49)->Unit(benchmark::kMicrosecond);
 
-void DrawLevelSelectFrame(benchmark::State& state) { drawFrames(state, riddle::LevelScene::createScene); }
+void DrawLevelSelectFrame(benchmark::State& state) { drawFrames(state, game::LevelScene::createScene); }
 BENCHMARK(DrawLevelSelectFrame)->Unit(benchmark::kMicrosecond);
 
-void DrawMainMenuFrame(benchmark::State& state) { drawFrames(state, riddle::MainMenuScene::createScene); }
+void DrawMainMenuFrame(benchmark::State& state) { drawFrames(state, game::MainMenuScene::createScene); }
 BENCHMARK(DrawMainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame a quarter into the fade from the main menu to the level select: the menu, darkened.
 void DrawFadeFrame(benchmark::State& state) {
     engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
-    engine.director().runWithScene(riddle::MainMenuScene::createScene());
-    engine.director().replaceScene(riddle::LevelScene::createScene(), 1.0f);
-    for (int i = 0; i < 15; ++i) engine.director().mainLoop(bench::kFrameSec);
+    engine.director().runWithScene(game::MainMenuScene::createScene());
+    engine.director().replaceScene(game::LevelScene::createScene(), 1.0f);
+    for (int i = 0; i < 15; ++i) engine.director().mainLoop(engine.director().animationInterval());
     engine::OffscreenCanvas target({800, 480});
     engine.director().drawScene(target.canvas());
     for (auto _ : state) {

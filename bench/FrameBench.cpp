@@ -6,7 +6,7 @@ namespace {
 // runs for a second, so about 120 moves run at once. Drawing is not part of the frame.
 void SolvedLevelFrame(benchmark::State& state) {
     bench::Stage stage;
-    riddle::LevelLayer* layer = stage.playLevel(int(state.range(0)), true);
+    game::LevelLayer* layer = stage.playLevel(int(state.range(0)), true);
     if (!layer->isSolved()) {
         state.SkipWithError("the level did not solve");
         return;
@@ -14,7 +14,7 @@ void SolvedLevelFrame(benchmark::State& state) {
     stage.frames(180);  // past the first second: the steady load
     const std::size_t moves = stage.engine.actions().size();
     const long before = testsupport::allocationCount();
-    for (auto _ : state) stage.engine.director().mainLoop(bench::kFrameSec);
+    for (auto _ : state) stage.engine.director().mainLoop(stage.engine.director().animationInterval());
     bench::reportAllocations(state, before);
     state.counters["moves"] = double(moves);
 }
@@ -27,7 +27,7 @@ void UnsolvedLevelFrame(benchmark::State& state) {
     stage.playLevel(int(state.range(0)), false);
     stage.frames(2);
     const long before = testsupport::allocationCount();
-    for (auto _ : state) stage.engine.director().mainLoop(bench::kFrameSec);
+    for (auto _ : state) stage.engine.director().mainLoop(stage.engine.director().animationInterval());
     bench::reportAllocations(state, before);
 }
 BENCHMARK(UnsolvedLevelFrame)->Arg(8)->Arg(49);

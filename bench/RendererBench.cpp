@@ -28,17 +28,17 @@ std::unique_ptr<engine::Engine> showScreen(Screen screen, int scale) {
     engine->resources().setContentScale(scale);
     engine::Director& director = engine->director();
     const auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) director.mainLoop(bench::kFrameSec);
+        for (int i = 0; i < n; ++i) director.mainLoop(director.animationInterval());
     };
     if (screen == Screen::LevelSelect) {
-        director.runWithScene(riddle::LevelScene::createScene());
+        director.runWithScene(game::LevelScene::createScene());
         frames(2);
         return engine;
     }
-    director.runWithScene(riddle::createLevelScene(1));
+    director.runWithScene(game::createLevelScene(1));
     frames(2);
     if (screen == Screen::LevelOneSolved) {
-        const content::LevelRecord& record = *content::findLevel(1);
+        const game::LevelSpec& record = *game::findLevel(1);
         for (std::size_t i = 0; i < record.wheelCount(); ++i)
             for (int t = (record.answer[i] - record.initialLetters[i] + 26) % 26; t > 0; --t) {
                 const engine::Vec2 at{800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96};

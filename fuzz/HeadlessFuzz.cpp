@@ -18,12 +18,12 @@ constexpr long kMaxFrames = 3000;
 bool isRunnable(const std::string& text) {
     std::istringstream in(text);
     std::string error;
-    const auto commands = desktop::parseScript(in, error);
+    const auto commands = platform::desktop::parseScript(in, error);
     if (!commands) return true;  // refused before anything runs
     long frames = 0;
-    for (const desktop::Command& c : *commands) {
-        if (c.kind == desktop::Command::Kind::Screenshot) return false;
-        frames += c.kind == desktop::Command::Kind::Frames ? c.count : 3;
+    for (const platform::desktop::Command& c : *commands) {
+        if (c.kind == platform::desktop::Command::Kind::Screenshot) return false;
+        frames += c.kind == platform::desktop::Command::Kind::Frames ? c.count : 3;
         if (frames > kMaxFrames) return false;
     }
     return true;
@@ -36,12 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path dir = fuzz::scratchDir();
     std::filesystem::remove_all(dir / "data");
     std::ofstream(dir / "script.txt", std::ios::binary) << text;
-    desktop::Options options;
+    platform::desktop::Options options;
     options.headless = true;
     options.script = (dir / "script.txt").string();
     options.dataDir = dir / "data";
     options.assets = RIDDLE_SOURCE_ASSETS;
-    const int status = desktop::runHeadless(options);
+    const int status = platform::desktop::runHeadless(options);
     if (status != 0 && status != 2) std::abort();
     return 0;
 }

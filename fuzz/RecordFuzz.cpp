@@ -12,7 +12,7 @@
 
 namespace {
 
-using Kind = desktop::Command::Kind;
+using Kind = platform::desktop::Command::Kind;
 
 struct Played {
     std::vector<std::pair<Kind, engine::Vec2>> inputs;  // touches, back keys, background, foreground
@@ -26,7 +26,7 @@ Kind touchKind(engine::TouchPhase phase) {
 }
 
 // Plays what the bytes say into `recorder` as the window host would, and remembers it.
-Played play(FuzzedDataProvider& in, desktop::ScriptRecorder& recorder) {
+Played play(FuzzedDataProvider& in, platform::desktop::ScriptRecorder& recorder) {
     Played played;
     bool stopped = false;
     auto frame = [&] {
@@ -75,17 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Played played;
     {
         std::string error;
-        auto recorder = desktop::ScriptRecorder::create(file, error);
+        auto recorder = platform::desktop::ScriptRecorder::create(file, error);
         if (!recorder) std::abort();
         played = play(in, *recorder);
     }
     std::ifstream script(file);
     std::string error;
-    const auto commands = desktop::parseScript(script, error);
+    const auto commands = platform::desktop::parseScript(script, error);
     if (!commands) std::abort();
     Played replayed;
     bool stopped = false;
-    for (const desktop::Command& c : *commands) {
+    for (const platform::desktop::Command& c : *commands) {
         if (c.kind == Kind::Frames) {
             replayed.frames += stopped ? 0 : c.count;
             continue;

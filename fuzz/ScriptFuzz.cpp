@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string error;
-    const auto commands = desktop::parseScript(in, error);
+    const auto commands = platform::desktop::parseScript(in, error);
     if (!commands) {
         if (error.find("line ") == std::string::npos) std::abort();
         for (const unsigned char c : error)
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     int last = 0;
-    for (const desktop::Command& c : *commands) {
+    for (const platform::desktop::Command& c : *commands) {
         if (c.line <= last || c.count < 0) std::abort();
         last = c.line;
     }

@@ -7,9 +7,9 @@ namespace engine {
 
 FrameClock::FrameClock(Source now) : now_(std::move(now)) {}
 
-float FrameClock::step() {
+float FrameClock::step(float firstStepSec) {
     const double now = now_();
-    const double step = hasPrevious_ ? std::clamp(now - previous_, 0.0, kMaxStepSec) : kFirstStepSec;
+    const double step = hasPrevious_ ? std::clamp(now - previous_, 0.0, kMaxStepSec) : double(firstStepSec);
     previous_ = now;
     hasPrevious_ = true;
     return float(step);

@@ -35,8 +35,8 @@ class Canvas;
 // A frame: frame(dtSec, canvas) runs the logic of one frame of `dtSec` seconds (input queued
 // since the last frame, actions, ticks, timers, the scene change), then draws what the screen
 // shows onto `canvas`, when the host gives one (null: a host that draws nothing, or draws
-// later with draw()). The host chooses the time: kFixedFrameSec headless, the measured time
-// capped in the window, the measured time on the phone. In the background no frame runs and
+// later with draw()). The host chooses the time: stepSec() headless, the measured time capped
+// in the window, the measured time on the phone. In the background no frame runs and
 // frame() returns false, drawing nothing.
 //
 // Input is given in design pixels (origin bottom-left, y up) or, from a host that knows only
@@ -44,8 +44,6 @@ class Canvas;
 // on the next frame.
 class HostSession {
 public:
-    static constexpr float kFixedFrameSec = 1.0f / 60;
-
     // Makes the engine, which becomes current.
     explicit HostSession(EngineConfig config);
     ~HostSession();
@@ -92,6 +90,9 @@ public:
     // resize: it picks the art set (contentScaleFor); a change of set loads the pictures again.
     void setDrawableSize(Size pixels);
     int contentScale() const { return engine_.resources().contentScale(); }
+    // The length of one logic step: the director's animation interval, which the game sets at
+    // launch (1/60 s), read by every host from here so that all step alike.
+    float stepSec() const { return director().animationInterval(); }
 
 private:
     Engine engine_;

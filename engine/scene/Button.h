@@ -29,7 +29,7 @@ public:
 
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "Button"; }
-    void describe(nlohmann::json& out) const override;
+    void describe(DumpFields& out) const override;
 
 private:
     PictureRef picture_;

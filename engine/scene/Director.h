@@ -27,8 +27,6 @@ public:
     void setOpenGLView(std::unique_ptr<GLView> view) { view_ = std::move(view); }
     Size visibleSize() const;
     Vec2 visibleOrigin() const;
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool isDisplayStats() const { return displayStats_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float animationInterval() const { return animationInterval_; }
 
@@ -82,7 +80,6 @@ private:
     std::vector<QueuedInput> input_;
     std::vector<QueuedInput> delivering_;
     float animationInterval_ = 1.0f / 60;
-    bool displayStats_ = false;
     bool animating_ = true;
 };
 

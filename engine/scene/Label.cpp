@@ -3,13 +3,13 @@
 #include "engine/host/Engine.h"
 #include "engine/image/Image.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/text/TrueTypeFont.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -236,12 +236,12 @@ void Label::draw(Canvas& canvas, const Transform& world, float opacity) const {
         canvas.drawImage(picture, world, contentSize(), kWhite, opacity);
 }
 
-void Label::describe(nlohmann::json& out) const {
+void Label::describe(DumpFields& out) const {
     Node::describe(out);
-    out["text"] = text_;
+    out.text("text", text_);
     const Color3 c = color();
-    out["color"] = nlohmann::json::array({c.r, c.g, c.b});
-    out["font"] = fontPath_;
+    out.color("color", c);
+    out.text("font", fontPath_);
 }
 
 }  // namespace engine

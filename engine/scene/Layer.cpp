@@ -2,8 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/input/EventDispatcher.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/SceneDump.h"
 
 namespace engine {
 
@@ -22,9 +21,9 @@ void Layer::listenForKeys() {
     engine().events().addListener(std::move(keys), this);
 }
 
-void Layer::describe(nlohmann::json& out) const {
+void Layer::describe(DumpFields& out) const {
     Node::describe(out);
-    out["screen"] = screenName();
+    out.text("screen", screenName());
 }
 
 }  // namespace engine

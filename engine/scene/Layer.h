@@ -23,7 +23,7 @@ public:
     virtual std::string_view screenName() const { return "Layer"; }
 
     std::string_view typeName() const override { return "Layer"; }
-    void describe(nlohmann::json& out) const override;
+    void describe(DumpFields& out) const override;
 
 protected:
     // Sends the keys released while this layer runs to onKeyReleased; call once, from init.

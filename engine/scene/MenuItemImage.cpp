@@ -3,8 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/image/Image.h"
 #include "engine/render/Canvas.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/SceneDump.h"
 
 namespace engine {
 
@@ -29,11 +28,11 @@ void MenuItemImage::draw(Canvas& canvas, const Transform& world, float opacity) 
     if (*image) canvas.drawImage(*image, world, contentSize(), color(), opacity);
 }
 
-void MenuItemImage::describe(nlohmann::json& out) const {
+void MenuItemImage::describe(DumpFields& out) const {
     Node::describe(out);
-    out["image"] = normal_.path();
-    out["pressedImage"] = pressed_ ? pressed_->path() : std::string();
-    out["shownImage"] = shownImagePath();
+    out.text("image", normal_.path());
+    out.text("pressedImage", pressed_ ? pressed_->path() : std::string());
+    out.text("shownImage", shownImagePath());
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ public:
 
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "MenuItem"; }
-    void describe(nlohmann::json& out) const override;
+    void describe(DumpFields& out) const override;
 
 private:
     PictureRef normal_;

@@ -2,13 +2,9 @@
 
 #include "engine/actions/Action.h"
 #include "engine/host/Engine.h"
+#include "engine/scene/SceneDump.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -84,75 +80,18 @@ void Node::visit(Canvas& canvas, const Transform& parentWorld, float parentOpaci
     for (; child != children_.end(); ++child) (*child)->visit(canvas, world, opacity);
 }
 
-namespace {
-
-bool readsBackAs(const char* text, float value) { return std::strtof(text, nullptr) == value; }
-
-// At a power of two the gap to the float below is half the gap above, so the nearest decimal
-// of some length may miss while the next one up, on the wider side, still reads back.
-bool tryNextDecimalUp(char* text, std::size_t size, float value) {
-    int mantissa = 0;
-    if (std::frexp(std::fabs(value), &mantissa) != 0.5f) return false;
-    unsigned long long digits = 0;
-    int count = 0;
-    const char* c = text;
-    for (; *c != 'e'; ++c) {
-        if (*c >= '0' && *c <= '9') digits = digits * 10 + unsigned(*c - '0'), ++count;
-    }
-    const int exponent = std::atoi(c + 1) - (count - 1);
-    char candidate[32];
-    std::snprintf(candidate, sizeof candidate, "%s%llue%d", value < 0 ? "-" : "", digits + 1, exponent);
-    if (!readsBackAs(candidate, value)) return false;
-    std::snprintf(text, size, "%s", candidate);
-    return true;
-}
-
-}  // namespace
-
-double dumpNumber(float value) {
-    // Built on printf and strtof, since not every standard library we build with (emscripten's)
-    // has floating-point to_chars; reads back what to_chars's shortest form would: the fewest
-    // significant digits that read back as the same float, except that an integer written
-    // shorter in fixed notation than in scientific is exact, as to_chars writes it.
-    char text[32];
-    int digits = 1;
-    for (; digits < 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*e", digits - 1, double(value));
-        if (readsBackAs(text, value) || tryNextDecimalUp(text, sizeof text, value)) break;
-    }
-    if (digits == 9) std::snprintf(text, sizeof text, "%.8e", double(value));
-    if (std::isfinite(value) && std::trunc(value) == value && std::fabs(value) >= 1) {
-        char exact[40];
-        std::snprintf(exact, sizeof exact, "%.17e", std::strtod(text, nullptr));
-        const int exponent = std::atoi(std::strchr(exact, 'e') + 1);
-        const int scientificLength =
-            digits + (digits > 1 ? 1 : 0) + 4;  // d.ddde+XX: a float's exponent has two digits
-        if (exponent + 1 <= scientificLength) return double(value);
-    }
-    return std::strtod(text, nullptr);
-}
-
-void Node::describe(nlohmann::json& out) const {
-    out["type"] = typeName();
-    out["x"] = dumpNumber(position_.x);
-    out["y"] = dumpNumber(position_.y);
-    out["anchorX"] = dumpNumber(anchor_.x);
-    out["anchorY"] = dumpNumber(anchor_.y);
-    out["scaleX"] = dumpNumber(scaleX_);
-    out["scaleY"] = dumpNumber(scaleY_);
-    out["z"] = zOrder_;
-    out["width"] = dumpNumber(contentSize_.width);
-    out["height"] = dumpNumber(contentSize_.height);
-    if (!visible_) out["visible"] = false;
-}
-
-nlohmann::json dumpNode(const Node& node) {
-    nlohmann::json out = nlohmann::json::object();
-    node.describe(out);
-    nlohmann::json children = nlohmann::json::array();
-    for (const auto& child : node.children()) children.push_back(dumpNode(*child));
-    out["children"] = std::move(children);
-    return out;
+void Node::describe(DumpFields& out) const {
+    out.text("type", typeName());
+    out.number("x", position_.x);
+    out.number("y", position_.y);
+    out.number("anchorX", anchor_.x);
+    out.number("anchorY", anchor_.y);
+    out.number("scaleX", scaleX_);
+    out.number("scaleY", scaleY_);
+    out.integer("z", zOrder_);
+    out.number("width", contentSize_.width);
+    out.number("height", contentSize_.height);
+    if (!visible_) out.flag("visible", false);
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace engine {
 
 class Action;
 class Canvas;
+class DumpFields;
 class Engine;
 
 // A node of the scene tree. A node owns its children; it is placed by its anchor point
@@ -92,7 +92,7 @@ public:
 
     // The dump's `type` and the fields this kind of node adds to it.
     virtual std::string_view typeName() const { return "Node"; }
-    virtual void describe(nlohmann::json& out) const;
+    virtual void describe(DumpFields& out) const;
 
 private:
     void insertChild(std::unique_ptr<Node> child, int zOrder);
@@ -111,11 +111,5 @@ private:
     bool visible_ = true;
     bool running_ = false;
 };
-
-// `value` as the dump prints it: the shortest decimal that reads back as the same float.
-double dumpNumber(float value);
-
-// The node tree below `node` as the JSON the scene dump prints.
-nlohmann::json dumpNode(const Node& node);
 
 }  // namespace engine

@@ -3,8 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/image/Image.h"
 #include "engine/render/Canvas.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/scene/SceneDump.h"
 
 namespace engine {
 
@@ -22,9 +21,9 @@ void Sprite::draw(Canvas& canvas, const Transform& world, float opacity) const {
         canvas.drawImage(image, world, contentSize(), color(), opacity);
 }
 
-void Sprite::describe(nlohmann::json& out) const {
+void Sprite::describe(DumpFields& out) const {
     Node::describe(out);
-    out["image"] = picture_.path();
+    out.text("image", picture_.path());
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/host/Engine.h"
 #include "game/screens/Routes.h"
 
-namespace riddle {
+namespace game {
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
@@ -13,7 +13,6 @@ void GameApp::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
 bool GameApp::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     if (!director.openGLView()) director.setOpenGLView(std::make_unique<engine::GLView>(kViewName));
-    director.setDisplayStats(false);
     director.openGLView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
                                                    engine::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0f / 60);
@@ -25,4 +24,4 @@ void GameApp::applicationDidEnterBackground() { engine::director().stopAnimation
 
 void GameApp::applicationWillEnterForeground() { engine::director().startAnimation(); }
 
-}  // namespace riddle
+}  // namespace game

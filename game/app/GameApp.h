@@ -2,7 +2,7 @@
 
 #include "engine/host/Application.h"
 
-namespace riddle {
+namespace game {
 
 // The game's application object: sets up the display and runs the first screen.
 class GameApp : public engine::Application {
@@ -18,4 +18,4 @@ public:
     static constexpr const char* kViewName = "My Game";
 };
 
-}  // namespace riddle
+}  // namespace game

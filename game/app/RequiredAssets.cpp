@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace riddle {
+namespace game {
 
 std::vector<std::string> requiredAssets() {
     std::vector<std::string> paths(SplashScene::loadingarray.begin(), SplashScene::loadingarray.end());
@@ -18,7 +18,7 @@ std::vector<std::string> requiredAssets() {
           "Image/unlocked.png", "fonts/lvlpgfont-export.fnt", "Image/backscreen.png", "Level1to20/board.png",
           "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
         paths.emplace_back(p);
-    for (const content::ArtSet& set : {content::kArtSetA, content::kArtSetB, content::kArtSetC})
+    for (const ArtSet& set : {kArtSetA, kArtSetB, kArtSetC})
         for (std::string_view p : {set.leftPanelImage, set.rightPanelImage, set.backgroundImage})
             paths.emplace_back(p);
     std::sort(paths.begin(), paths.end());
@@ -56,4 +56,4 @@ std::optional<std::string> firstUnusableAsset(const std::filesystem::path& asset
     return std::nullopt;
 }
 
-}  // namespace riddle
+}  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace riddle {
+namespace game {
 
 // Every file the game's screens name, relative to the asset root.
 std::vector<std::string> requiredAssets();
@@ -18,4 +18,4 @@ std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRo
 // "PATH: why", or nothing when every one serves; what each must be is engine::whyAssetIsUnusable's.
 std::optional<std::string> firstUnusableAsset(const std::filesystem::path& assetRoot);
 
-}  // namespace riddle
+}  // namespace game

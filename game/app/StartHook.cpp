@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace riddle {
+namespace game {
 namespace {
 // The only owner of the application object; it goes at process exit.
 std::unique_ptr<GameApp> appOwner;
@@ -14,12 +14,12 @@ std::unique_ptr<GameApp> appOwner;
 
 GameApp* startedApp() { return appOwner.get(); }
 
-}  // namespace riddle
+}  // namespace game
 
 extern "C" __attribute__((visibility("default"))) void riddle_app_init(void*) {
     engine::hostLog(engine::LogPriority::Debug, "main", "riddle_app_init");
     // The old object (if any) goes first: ending any application ends the instance record,
     // so it must not end after the new one has been recorded.
-    riddle::appOwner.reset();
-    riddle::appOwner = std::make_unique<riddle::GameApp>();
+    game::appOwner.reset();
+    game::appOwner = std::make_unique<game::GameApp>();
 }

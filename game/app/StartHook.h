@@ -1,10 +1,10 @@
 #pragma once
 
-namespace riddle {
+namespace game {
 
 class GameApp;
 
 // The application object the start hook made, or null before it ran.
 GameApp* startedApp();
 
-}  // namespace riddle
+}  // namespace game

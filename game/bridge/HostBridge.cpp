@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace riddle {
+namespace game {
 
 bool callHostMethod(std::string_view className, std::string_view method) {
     std::string classPath(kHostPackage);
@@ -19,4 +19,4 @@ bool callHostMethod(std::string_view className, std::string_view method) {
     return true;
 }
 
-}  // namespace riddle
+}  // namespace game

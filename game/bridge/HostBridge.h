@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace riddle {
+namespace game {
 
 // The Java package of the host classes AppActivity and GameInfo, with slashes.
 inline constexpr std::string_view kHostPackage = "com/riddlewheels/game";
@@ -15,4 +15,4 @@ inline constexpr std::string_view kGameInfo = "GameInfo";
 // fails; the caller's handler then ends at once.
 bool callHostMethod(std::string_view className, std::string_view method);
 
-}  // namespace riddle
+}  // namespace game

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace content::checks {
+namespace game::checks {
 
 constexpr bool isUpperWord(std::string_view w) {
     return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -21,7 +21,7 @@ consteval bool numbersRunInOrder() {
 }
 
 consteval bool answersAreReachableWords() {
-    for (const LevelRecord& l : kLevels) {
+    for (const LevelSpec& l : kLevels) {
         if (!isUpperWord(l.answer) || l.answer.size() > 10) return false;
         for (std::string_view alt : l.alternativeAnswers)
             if (!isUpperWord(alt) || alt.size() != l.answer.size()) return false;
@@ -30,7 +30,7 @@ consteval bool answersAreReachableWords() {
 }
 
 consteval bool noLevelOpensSolved() {
-    for (const LevelRecord& l : kLevels) {
+    for (const LevelSpec& l : kLevels) {
         if (l.initialLetters == l.answer) return false;
         for (std::string_view alt : l.alternativeAnswers)
             if (l.initialLetters == alt) return false;
@@ -39,7 +39,7 @@ consteval bool noLevelOpensSolved() {
 }
 
 consteval bool lettersFollowSlots() {
-    for (const LevelRecord& l : kLevels) {
+    for (const LevelSpec& l : kLevels) {
         if (l.wheelSlots.size() != l.wheelCount() || l.initialLetters.size() != l.wheelCount()) return false;
         for (std::size_t i = 0; i < l.wheelSlots.size(); ++i) {
             if (l.initialLetters[i] != char('A' + l.wheelSlots[i])) return false;
@@ -55,12 +55,12 @@ constexpr float usualRowStart(std::size_t wheels) {
 }
 
 consteval bool rowStartsFollowWheelCount() {
-    for (const LevelRecord& l : kLevels)
+    for (const LevelSpec& l : kLevels)
         if (l.number != 13 && l.wheelRowStart != usualRowStart(l.wheelCount())) return false;
     return kLevels[12].wheelRowStart == 0.6f;
 }
 
-constexpr bool isOneArtSet(const LevelRecord& l) {
+constexpr bool isOneArtSet(const LevelSpec& l) {
     for (const ArtSet& s : {kArtSetA, kArtSetB, kArtSetC})
         if (l.leftPanelImage == s.leftPanelImage && l.rightPanelImage == s.rightPanelImage &&
             l.backgroundImage == s.backgroundImage)
@@ -69,7 +69,7 @@ constexpr bool isOneArtSet(const LevelRecord& l) {
 }
 
 consteval bool artComesInWholeSets() {
-    return std::all_of(kLevels.begin(), kLevels.end(), [](const LevelRecord& l) { return isOneArtSet(l); });
+    return std::all_of(kLevels.begin(), kLevels.end(), [](const LevelSpec& l) { return isOneArtSet(l); });
 }
 
 // Plain printable ASCII, one leading blank, no double quote, and no run of blanks before
@@ -87,11 +87,11 @@ constexpr bool riddleIsPlainText(std::string_view r) {
 
 consteval bool riddlesArePlainText() {
     return std::all_of(kLevels.begin(), kLevels.end(),
-                       [](const LevelRecord& l) { return riddleIsPlainText(l.riddle); });
+                       [](const LevelSpec& l) { return riddleIsPlainText(l.riddle); });
 }
 
 consteval bool onlyLevel8HasAlternatives() {
-    for (const LevelRecord& l : kLevels)
+    for (const LevelSpec& l : kLevels)
         if (!l.alternativeAnswers.empty() != (l.number == 8)) return false;
     return true;
 }
@@ -107,4 +107,4 @@ static_assert(riddlesArePlainText(),
               "riddles are printable ASCII with one leading blank and no doubled blanks");
 static_assert(onlyLevel8HasAlternatives(), "only level 8 accepts a second word");
 
-}  // namespace content::checks
+}  // namespace game::checks

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/content/LevelRecord.h"
+#include "game/content/LevelSpec.h"
 
 #include <array>
 #include <string_view>
 
-namespace content {
+namespace game {
 
 inline constexpr ArtSet kArtSetA{"Level1to20/left1.png", "Level1to20/right1.png", "Level1to20/bg5.png"};
 inline constexpr ArtSet kArtSetB{"Level1to20/left2.png", "Level1to20/right2.png", "Level1to20/bg2.png"};
@@ -30,7 +30,7 @@ inline constexpr std::array kSlotsLevel43{0, 1, 2, 3, 5, 6, 7, 8};
 inline constexpr int kLevelCount = 64;
 
 // The 64 levels in play order: entry n is level n + 1.
-inline constexpr std::array<LevelRecord, kLevelCount> kLevels{{
+inline constexpr std::array<LevelSpec, kLevelCount> kLevels{{
     makeLevel(1,
               " Never resting, never still. Moving silently from hill to hill. It does not walk, run or "
               "trot. All is cool where it is not. ",
@@ -168,8 +168,8 @@ inline constexpr std::array<LevelRecord, kLevelCount> kLevels{{
 }};
 
 // The record of level `number`, or null for a number outside 1..64.
-constexpr const LevelRecord* findLevel(int number) {
+constexpr const LevelSpec* findLevel(int number) {
     return number >= 1 && number <= kLevelCount ? &kLevels[std::size_t(number - 1)] : nullptr;
 }
 
-}  // namespace content
+}  // namespace game

@@ -13,12 +13,12 @@
 
 #include <algorithm>
 
-namespace riddle {
+namespace game {
 namespace {
 constexpr float kWheelSpacing = 50;
 }  // namespace
 
-LevelLayer::LevelLayer(const content::LevelRecord& record) : record_(record) {}
+LevelLayer::LevelLayer(const LevelSpec& record) : record_(record) {}
 
 LevelLayer::~LevelLayer() = default;
 
@@ -127,8 +127,7 @@ void LevelLayer::advanceFromSolved() {
 }
 
 void LevelLayer::advance() {
-    auto next =
-        record_.number < content::kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
+    auto next = record_.number < kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
     engine().director().replaceScene(std::move(next), routes::kFadeSec);
 }
 
@@ -197,4 +196,4 @@ void LevelLayer::moveHighlight(int by) {
     if (highlight) highlight->setPosition(wheelSprites[highlighted]->position());
 }
 
-}  // namespace riddle
+}  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/content/LevelRecord.h"
+#include "game/content/LevelSpec.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-namespace riddle {
+namespace game {
 
 // The screen of one riddle level, built from its record: a door of two panels behind the
 // level's background, the riddle on a board, and a row of letter wheels. Once the wheels
@@ -38,8 +38,8 @@ public:
     static constexpr int kRiddleZ = 2;
 
     // `record` must outlive the layer (the records are static).
-    explicit LevelLayer(const content::LevelRecord& record);
-    explicit LevelLayer(const content::LevelRecord&&) = delete;
+    explicit LevelLayer(const LevelSpec& record);
+    explicit LevelLayer(const LevelSpec&&) = delete;
     ~LevelLayer() override;
 
     void update(float dt) override;
@@ -53,7 +53,7 @@ public:
 
     bool isSolved() const { return solved; }
     int currentLevelNumber() const { return levelNumber; }
-    const content::LevelRecord& record() const { return record_; }
+    const LevelSpec& record() const { return record_; }
     char wheelLetter(std::size_t i) const { return char(wheelLetters[i]); }
     std::size_t highlightedWheel() const { return highlighted; }
     bool isHighlightShown() const { return highlight != nullptr; }
@@ -81,7 +81,7 @@ private:
     engine::Sprite* highlight = nullptr;  // made by the first key, so touch play never shows it
     std::size_t highlighted = 0;
     int levelNumber = 0;
-    const content::LevelRecord& record_;
+    const LevelSpec& record_;
 };
 
-}  // namespace riddle
+}  // namespace game

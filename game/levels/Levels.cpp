@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace riddle {
+namespace game {
 
 namespace {
 using Factory = std::unique_ptr<engine::Scene> (*)();
@@ -17,23 +17,23 @@ constexpr std::array<Factory, sizeof...(I)> makeFactories(std::index_sequence<I.
     return {&Level<int(I) + 1>::createScene...};
 }
 
-constexpr auto kFactories = makeFactories(std::make_index_sequence<content::kLevelCount>());
+constexpr auto kFactories = makeFactories(std::make_index_sequence<kLevelCount>());
 
-const std::array<std::string, content::kLevelCount> kScreenNames = [] {
-    std::array<std::string, content::kLevelCount> names;
-    for (int i = 0; i < content::kLevelCount; ++i) names[std::size_t(i)] = "Level" + std::to_string(i + 1);
+const std::array<std::string, kLevelCount> kScreenNames = [] {
+    std::array<std::string, kLevelCount> names;
+    for (int i = 0; i < kLevelCount; ++i) names[std::size_t(i)] = "Level" + std::to_string(i + 1);
     return names;
 }();
 }  // namespace
 
 std::unique_ptr<engine::Scene> createLevelScene(int number) {
-    if (number < 1 || number > content::kLevelCount) return nullptr;
+    if (number < 1 || number > kLevelCount) return nullptr;
     return kFactories[std::size_t(number - 1)]();
 }
 
 std::string_view levelScreenName(int number) {
-    if (number < 1 || number > content::kLevelCount) return {};
+    if (number < 1 || number > kLevelCount) return {};
     return kScreenNames[std::size_t(number - 1)];
 }
 
-}  // namespace riddle
+}  // namespace game

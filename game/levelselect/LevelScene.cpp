@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace riddle {
+namespace game {
 namespace {
 constexpr float kSlideSec = 1.0f;
 constexpr float kPageWidth = 800;
@@ -157,4 +157,4 @@ void LevelScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     }
 }
 
-}  // namespace riddle
+}  // namespace game

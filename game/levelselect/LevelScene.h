@@ -12,7 +12,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-namespace riddle {
+namespace game {
 
 // The level select screen: four pages of 16 cells side by side, one on screen at a time,
 // slid by horizontal swipes (or the arrow keys and the mouse wheel). Unlocked cells are
@@ -61,4 +61,4 @@ private:
     bool dragged = false;
 };
 
-}  // namespace riddle
+}  // namespace game

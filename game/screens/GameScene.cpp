@@ -3,7 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFactory.h"
 
-namespace riddle {
+namespace game {
 namespace {
 constexpr const char* kBestLevelKey = "BestLevel";
 }
@@ -30,4 +30,4 @@ void GameScene::recordLevelSolved(int number) {
     store.flush();
 }
 
-}  // namespace riddle
+}  // namespace game

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace riddle {
+namespace game {
 
 // A screen with no content that nothing opens; it holds the progress record.
 class GameScene : public engine::Layer {
@@ -26,4 +26,4 @@ public:
     static void recordLevelSolved(int number);
 };
 
-}  // namespace riddle
+}  // namespace game

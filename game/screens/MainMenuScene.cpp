@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace riddle {
+namespace game {
 
 MainMenuScene::~MainMenuScene() = default;
 
@@ -65,4 +65,4 @@ void MainMenuScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     callHostMethod(kAppActivity, "showIntestial");
 }
 
-}  // namespace riddle
+}  // namespace game

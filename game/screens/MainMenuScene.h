@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace riddle {
+namespace game {
 
 // The hub: play leads to the level select; more games and privacy ask the host to open its
 // pages; the back key asks the host to close the app.
@@ -23,4 +23,4 @@ public:
     std::string_view screenName() const override { return "MainMenuScene"; }
 };
 
-}  // namespace riddle
+}  // namespace game

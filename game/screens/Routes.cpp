@@ -6,7 +6,7 @@
 #include "game/screens/SplashScene.h"
 #include "game/screens/comingSoonScene.h"
 
-namespace riddle::routes {
+namespace game::routes {
 
 std::unique_ptr<engine::Scene> splash() { return SplashScene::createScene(); }
 
@@ -18,4 +18,4 @@ std::unique_ptr<engine::Scene> level(int number) { return createLevelScene(numbe
 
 std::unique_ptr<engine::Scene> comingSoon() { return comingSoonScene::createScene(); }
 
-}  // namespace riddle::routes
+}  // namespace game::routes

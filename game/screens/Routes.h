@@ -6,7 +6,7 @@
 
 // The roads between screens. A screen builds the next one only through these factories, so no
 // screen needs another's class.
-namespace riddle::routes {
+namespace game::routes {
 
 // The fade between the main menu, the level select and the levels.
 inline constexpr float kFadeSec = 1.0f;
@@ -20,4 +20,4 @@ std::unique_ptr<engine::Scene> levelSelect();
 std::unique_ptr<engine::Scene> level(int number);
 std::unique_ptr<engine::Scene> comingSoon();
 
-}  // namespace riddle::routes
+}  // namespace game::routes

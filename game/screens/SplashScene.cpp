@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
 
-namespace riddle {
+namespace game {
 namespace {
 constexpr float kFlightSec = 2.0f;
 constexpr float kElasticPeriod = 0.35f;
@@ -63,4 +63,4 @@ void SplashScene::GoToMainMenuScene(float) {
     engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
 }
 
-}  // namespace riddle
+}  // namespace game

@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace riddle {
+namespace game {
 
 // The first screen: seven letters fly up into a row spelling LOADING, then after 2.5 s
 // the main menu fades in. It takes no input.
@@ -40,4 +40,4 @@ private:
     std::array<engine::Sprite*, kLetterCount> letterSprites{};
 };
 
-}  // namespace riddle
+}  // namespace game

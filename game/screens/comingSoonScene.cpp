@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
 
-namespace riddle {
+namespace game {
 
 comingSoonScene::~comingSoonScene() = default;
 
@@ -30,4 +30,4 @@ void comingSoonScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
 }
 
-}  // namespace riddle
+}  // namespace game

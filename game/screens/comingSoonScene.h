@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace riddle {
+namespace game {
 
 // The closing picture after the last level; the back key returns to the main menu.
 class comingSoonScene : public engine::Layer {
@@ -18,4 +18,4 @@ public:
     std::string_view screenName() const override { return "comingSoonScene"; }
 };
 
-}  // namespace riddle
+}  // namespace game

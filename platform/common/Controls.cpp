@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace common {
+namespace platform::common {
 namespace {
 
 struct NamedKey {
@@ -74,4 +74,4 @@ std::optional<PadButton> StickAsDpad::moved(float x, float y) {
     return y > 0 ? PadButton::Down : PadButton::Up;
 }
 
-}  // namespace common
+}  // namespace platform::common

@@ -8,7 +8,7 @@
 // The controls every host with a keyboard, a mouse or a gamepad gives the player, in one
 // place, so the window and the page cannot drift apart: each host reads its own events and
 // asks here what they mean to the game.
-namespace common {
+namespace platform::common {
 
 // The game key of a key named `name`, as SDL (SDL_GetKeyName) or the browser
 // (KeyboardEvent.key) names it: Escape is back, the arrows move and turn, a letter in either
@@ -50,4 +50,4 @@ private:
     bool out_ = false;
 };
 
-}  // namespace common
+}  // namespace platform::common

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-namespace common {
+namespace platform::common {
 
 void EventPrinter::print(std::string_view name, nlohmann::json fields) {
     nlohmann::json line = {{"event", name}, {"frame", frame_}};
@@ -38,4 +38,4 @@ void EventPrinter::onHostMissing(std::string_view className, std::string_view me
     print("host-missing", {{"class", className}, {"method", method}});
 }
 
-}  // namespace common
+}  // namespace platform::common

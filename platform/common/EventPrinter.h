@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <nlohmann/json_fwd.hpp>
 
-namespace common {
+namespace platform::common {
 
 // Prints what happens as one JSON object a line, each with `event` and `frame`.
 class EventPrinter final : public engine::EngineObserver,
@@ -34,4 +34,4 @@ private:
     const long& frame_;
 };
 
-}  // namespace common
+}  // namespace platform::common

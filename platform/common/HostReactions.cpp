@@ -1,6 +1,6 @@
 #include "platform/common/HostReactions.h"
 
-namespace common {
+namespace platform::common {
 
 void HostReactions::onHostCall(std::string_view className, std::string_view method) {
     const HostMethodName* m = findHostMethod(className, method);
@@ -17,4 +17,4 @@ void HostReactions::onHostCall(std::string_view className, std::string_view meth
     }
 }
 
-}  // namespace common
+}  // namespace platform::common

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace common {
+namespace platform::common {
 
 // The host pages, under the asset root, that moreGames and privacyPolicy open.
 inline constexpr std::string_view kMoreGamesPage = "host/more-games.html";
@@ -26,4 +26,4 @@ protected:
     virtual void unknownCall(std::string_view className, std::string_view method) = 0;
 };
 
-}  // namespace common
+}  // namespace platform::common

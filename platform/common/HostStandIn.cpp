@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace common {
+namespace platform::common {
 
 const HostMethodName* findHostMethod(std::string_view className, std::string_view method) {
     for (const HostMethodName& m : kHostMethods)
@@ -42,4 +42,4 @@ void HostStandIn::deleteLocalRef(const engine::StaticMethodInfo& info) {
     if (info.classRef) --liveRefs_;
 }
 
-}  // namespace common
+}  // namespace platform::common

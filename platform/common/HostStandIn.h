@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace common {
+namespace platform::common {
 
 // The four host methods the game calls, all `()V` static methods of the host's Java side.
 enum class HostMethod { ShowInterstitial, CloseApp, MoreGames, PrivacyPolicy };
@@ -58,4 +58,4 @@ private:
     int liveRefs_ = 0;
 };
 
-}  // namespace common
+}  // namespace platform::common

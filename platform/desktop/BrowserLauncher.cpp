@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace desktop {
+namespace platform::desktop {
 
 bool BrowserLauncher::open(const std::filesystem::path& page) {
     std::error_code ec;
@@ -59,4 +59,4 @@ void BrowserLauncher::reap() {
     }
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

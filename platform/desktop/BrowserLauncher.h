@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 
 // Opens local pages with the system's browser through `xdg-open`, without waiting for it.
 // Failures (no xdg-open, no browser) are reported in one line each, never fatal.
@@ -39,4 +39,4 @@ private:
     std::vector<Child> children_;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -1,6 +1,6 @@
 #include "platform/desktop/DesktopHost.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 void DesktopHost::showInterstitial() {
     std::fputs("riddle: interstitial advertisement (none on the desktop)\n", err_);
@@ -18,4 +18,4 @@ void DesktopHost::onHostMissing(std::string_view className, std::string_view met
                  int(method.size()), method.data());
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace desktop {
+namespace platform::desktop {
 
 // The host methods done for the desktop: closing the app ends the program at the end of the
 // frame, the interstitial advertisement is only reported on standard error, and the two host
 // pages open in the system's browser.
-class DesktopHost final : public common::HostReactions {
+class DesktopHost final : public platform::common::HostReactions {
 public:
     // Pages are found under `assetRoot`; `browser` must outlive the host.
     DesktopHost(std::filesystem::path assetRoot, BrowserLauncher& browser, std::FILE* err = stderr)
@@ -37,4 +37,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-namespace desktop {
+namespace platform::desktop {
 
 FramePacer::FramePacer(double intervalSec, bool vsync, Clock clock, Sleeper sleep)
     : intervalSec_(intervalSec),
@@ -71,4 +71,4 @@ void FramePacer::judgeVsync(double now) {
 
 void FramePacer::reset() { started_ = false; }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace desktop {
+namespace platform::desktop {
 
 // Hands each frame its time step and keeps frames at a steady rate. The step is the measured
 // time since the previous frame, capped so a stall does not make animations jump, or exactly
@@ -52,4 +52,4 @@ private:
     int probeFrames_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

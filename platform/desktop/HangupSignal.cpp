@@ -1,6 +1,6 @@
 #include "platform/desktop/HangupSignal.h"
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 volatile std::sig_atomic_t gRaised = 0;
 
@@ -19,4 +19,4 @@ HangupSignal::~HangupSignal() { sigaction(SIGHUP, &previous_, nullptr); }
 
 bool HangupSignal::isRaised() const { return gRaised != 0; }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace desktop {
+namespace platform::desktop {
 
 // While it lives, a hang-up (SIGHUP: the terminal went away) ends the window's run the way
 // TERM and INT do through SDL, so the run finishes its recording and flushes on the way out.
@@ -20,4 +20,4 @@ private:
     struct sigaction previous_ {};
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

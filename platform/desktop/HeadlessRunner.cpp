@@ -3,6 +3,7 @@
 #include "engine/host/HostSession.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
@@ -16,7 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 class Runner {
@@ -43,8 +44,8 @@ private:
 
     const Options& options_;
     long frame_ = 0;
-    common::EventPrinter printer_;
-    common::HostStandIn host_;
+    platform::common::EventPrinter printer_;
+    platform::common::HostStandIn host_;
     engine::HostSession session_;
     engine::LogSink* previousLog_ = nullptr;
     bool makeDrawing(std::string& error);
@@ -57,7 +58,7 @@ void Runner::frames(int n) {
     for (int i = 0; i < n; ++i) {
         if (!session_.isRunningFrames()) return;  // in the background no frame runs
         ++frame_;
-        session_.frame(engine::HostSession::kFixedFrameSec, drawEveryFrame_ ? &drawing_->canvas() : nullptr);
+        session_.frame(session_.stepSec(), drawEveryFrame_ ? &drawing_->canvas() : nullptr);
     }
 }
 
@@ -181,4 +182,4 @@ int runHeadless(const Options& options) {
     return runner.run(*commands);
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -2,10 +2,10 @@
 
 #include "platform/desktop/Options.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 // Runs the game without a window on fixed 1/60 s frames, driven by a script, printing
 // events as JSON lines on standard output. Returns the exit status.
 int runHeadless(const Options& options);
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -1,6 +1,6 @@
 #include "platform/desktop/HelpText.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 std::string helpFooter() {
     // Each heading ends in a colon; each row is an indented term, two or more spaces and its text.
@@ -23,4 +23,4 @@ Controls:
 )";
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

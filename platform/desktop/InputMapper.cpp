@@ -1,6 +1,6 @@
 #include "platform/desktop/InputMapper.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 using Kind = HostInput::Kind;
 using engine::TouchPhase;
@@ -65,7 +65,7 @@ std::optional<HostInput> InputMapper::mapWheel(const SDL_MouseWheelEvent& e) con
     if (e.which == SDL_TOUCH_MOUSEID || e.y == 0) return std::nullopt;
     int y = e.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.y : e.y;
     // SDL counts a roll away from the player (up) positive.
-    return stepAt({float(e.mouseX), float(e.mouseY)}, common::wheelStep(-y));
+    return stepAt({float(e.mouseX), float(e.mouseY)}, platform::common::wheelStep(-y));
 }
 
 std::optional<HostInput> InputMapper::mapMouseButton(const SDL_MouseButtonEvent& e) {
@@ -73,7 +73,7 @@ std::optional<HostInput> InputMapper::mapMouseButton(const SDL_MouseButtonEvent&
     if (e.which == SDL_TOUCH_MOUSEID) return std::nullopt;
     const engine::Vec2 at{float(e.x), float(e.y)};
     if (e.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN)
-        return stepAt(at, common::kRightButtonStep);
+        return stepAt(at, platform::common::kRightButtonStep);
     if (e.button != SDL_BUTTON_LEFT) return std::nullopt;
     if (e.type == SDL_MOUSEBUTTONDOWN) {
         if (pointer_ != Pointer::None) return std::nullopt;
@@ -132,8 +132,9 @@ std::optional<HostInput> InputMapper::mapKey(Uint32 type, const SDL_KeyboardEven
         return std::nullopt;
     }
     // Alt+Enter is the fullscreen toggle, not an Enter; other shortcuts are the desktop's.
-    if (common::isShortcut(alt, e.keysym.mod & KMOD_CTRL, e.keysym.mod & KMOD_GUI)) return std::nullopt;
-    const std::optional<engine::KeyCode> code = common::keyNamed(SDL_GetKeyName(key));
+    if (platform::common::isShortcut(alt, e.keysym.mod & KMOD_CTRL, e.keysym.mod & KMOD_GUI))
+        return std::nullopt;
+    const std::optional<engine::KeyCode> code = platform::common::keyNamed(SDL_GetKeyName(key));
     if (!code) return std::nullopt;
     return keyInput(*code);
 }
@@ -154,8 +155,8 @@ std::optional<HostInput> InputMapper::mapControllerDevice(const SDL_ControllerDe
 }
 
 namespace {
-std::optional<common::PadButton> padButton(Uint8 button) {
-    using common::PadButton;
+std::optional<platform::common::PadButton> padButton(Uint8 button) {
+    using platform::common::PadButton;
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
             return PadButton::A;
@@ -178,9 +179,9 @@ std::optional<common::PadButton> padButton(Uint8 button) {
 }  // namespace
 
 std::optional<HostInput> InputMapper::mapControllerButton(const SDL_ControllerButtonEvent& e) const {
-    const std::optional<common::PadButton> button = padButton(e.button);
+    const std::optional<platform::common::PadButton> button = padButton(e.button);
     if (!button || !pads_.count(e.which)) return std::nullopt;
-    return keyInput(common::padKey(*button));
+    return keyInput(platform::common::padKey(*button));
 }
 
 std::optional<HostInput> InputMapper::mapControllerAxis(const SDL_ControllerAxisEvent& e) {
@@ -190,9 +191,10 @@ std::optional<HostInput> InputMapper::mapControllerAxis(const SDL_ControllerAxis
     if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) pad->second.x = at;
     else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) pad->second.y = at;
     else return std::nullopt;
-    const std::optional<common::PadButton> pushed = pad->second.stick.moved(pad->second.x, pad->second.y);
+    const std::optional<platform::common::PadButton> pushed =
+        pad->second.stick.moved(pad->second.x, pad->second.y);
     if (!pushed) return std::nullopt;
-    return keyInput(common::padKey(*pushed));
+    return keyInput(platform::common::padKey(*pushed));
 }
 
 std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) const {
@@ -215,4 +217,4 @@ std::optional<HostInput> InputMapper::mapWindowEvent(const SDL_WindowEvent& e) c
     }
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-namespace desktop {
+namespace platform::desktop {
 
 // What one SDL event means to the window host.
 struct HostInput {
@@ -85,7 +85,7 @@ private:
     struct Pad {
         std::unique_ptr<SDL_GameController, CloseController> controller;
         float x = 0, y = 0;  // the left stick, -1 to 1
-        common::StickAsDpad stick;
+        platform::common::StickAsDpad stick;
     };
     // The controllers plugged in, by joystick instance id (what their events name).
     std::map<SDL_JoystickID, Pad> pads_;
@@ -95,4 +95,4 @@ public:
     std::size_t padCount() const { return pads_.size(); }
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-namespace desktop {
+namespace platform::desktop {
 
 int runWindow(const Options&) {
     std::fprintf(stderr, "riddle: this build has no window; run it with --headless\n");
     return 2;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

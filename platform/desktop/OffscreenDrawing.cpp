@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 class SdlDrawing final : public OffscreenDrawing {
@@ -66,4 +66,4 @@ std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine
     return std::make_unique<Gles2Drawing>(std::move(context), std::move(target), size);
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

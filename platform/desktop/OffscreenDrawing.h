@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace desktop {
+namespace platform::desktop {
 
 // The headless runner's drawing with no display, every frame (`--draw`) and screenshots: a
 // canvas over a target of `pixelScale` times the design size, and what was drawn. A build that draws nothing
@@ -41,4 +41,4 @@ public:
 std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize,
                                                        int pixelScale, std::string& error);
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace desktop {
+namespace platform::desktop {
 namespace fs = std::filesystem;
 
 fs::path defaultDataDir() {
@@ -49,12 +49,12 @@ fs::path defaultAssetDir() {
 }
 
 std::optional<std::string> assetDirProblem(const fs::path& assets) {
-    if (const auto problem = riddle::assetRootProblem(assets))
+    if (const auto problem = game::assetRootProblem(assets))
         return *problem +
                "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and "
                "fonts/";
     // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
-    if (const auto unusable = riddle::firstUnusableAsset(assets)) return "cannot use asset " + *unusable;
+    if (const auto unusable = game::firstUnusableAsset(assets)) return "cannot use asset " + *unusable;
     return std::nullopt;
 }
 
@@ -111,4 +111,4 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     return o;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 
 // Which renderer draws: SDL's (the default; software offscreen) or the OpenGL ES 2 one.
 enum class RendererKind { Sdl, Gles2 };
@@ -37,4 +37,4 @@ std::filesystem::path defaultAssetDir();
 // directory, lacks a file the game needs or has one that does not decode), or nothing.
 std::optional<std::string> assetDirProblem(const std::filesystem::path& assets);
 
-}  // namespace desktop
+}  // namespace platform::desktop

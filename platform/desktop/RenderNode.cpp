@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace desktop {
+namespace platform::desktop {
 
 bool hasRenderNode(const std::filesystem::path& dri) {
     std::error_code ec;
@@ -11,4 +11,4 @@ bool hasRenderNode(const std::filesystem::path& dri) {
     return false;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

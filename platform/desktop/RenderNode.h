@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace desktop {
+namespace platform::desktop {
 
 // Where the kernel lists the GPUs a program may draw with.
 inline constexpr const char* kDriDirectory = "/dev/dri";
@@ -11,4 +11,4 @@ inline constexpr const char* kDriDirectory = "/dev/dri";
 // draws through. Without one an OpenGL renderer could only be Mesa's software rasterizer.
 bool hasRenderNode(const std::filesystem::path& dri = kDriDirectory);
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <utility>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 using Kind = Command::Kind;
@@ -164,4 +164,4 @@ std::optional<std::vector<Command>> parseScript(std::istream& in, std::string& e
     return commands;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 
 // One command of a headless script.
 struct Command {
@@ -38,4 +38,4 @@ struct Command {
 // message naming its line number and why it cannot be read.
 std::optional<std::vector<Command>> parseScript(std::istream& in, std::string& error);
 
-}  // namespace desktop
+}  // namespace platform::desktop

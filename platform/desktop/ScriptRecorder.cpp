@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 const char* touchCommand(engine::TouchPhase phase) {
@@ -95,4 +95,4 @@ void ScriptRecorder::writeLine(const std::string& line) {
     }
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

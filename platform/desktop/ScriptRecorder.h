@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace desktop {
+namespace platform::desktop {
 
 // Writes the game as played as a headless script that replays it: each input on its own
 // line before the frame that delivers it, and the frames between inputs as `frames N`.
@@ -54,4 +54,4 @@ private:
     bool reportedFailure_ = false;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 bool isSet(const char* name) {
@@ -74,4 +74,4 @@ VideoSubsystem::~VideoSubsystem() {
     SDL_Quit();
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace desktop {
+namespace platform::desktop {
 
 // SDL's video subsystem, started for the life of the object: the display the window opens on.
 class VideoSubsystem {
@@ -18,4 +18,4 @@ private:
     VideoSubsystem() = default;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 void setContextAttributes(const engine::GLContextAttrs& a) {
@@ -319,4 +319,4 @@ bool Window::reportDrawFailure() {
     return false;
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -19,7 +19,7 @@ class Gles2Canvas;
 }
 }  // namespace engine
 
-namespace desktop {
+namespace platform::desktop {
 
 // The smallest window the game is laid out legibly in, in window coordinates: half the design.
 inline constexpr engine::Size kMinimumWindowSize{engine::kDesignSize.width / 2,
@@ -120,4 +120,4 @@ private:
     bool reportedDrawFailure_ = false;
 };
 
-}  // namespace desktop
+}  // namespace platform::desktop

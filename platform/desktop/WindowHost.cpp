@@ -1,11 +1,11 @@
 #include "platform/desktop/WindowHost.h"
 
 #include "engine/host/HostSession.h"
+#include "platform/common/HostStandIn.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/HangupSignal.h"
-#include "platform/common/HostStandIn.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/VideoSubsystem.h"
@@ -17,13 +17,10 @@
 #include <memory>
 #include <string>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 constexpr const char* kTitle = "Riddle Wheels";
-constexpr double kFrameSec = 1.0 / 60;
-// A recorded run replays exactly only if its steps are the headless runner's 1/60 s.
-static_assert(float(kFrameSec) == engine::HostSession::kFixedFrameSec);
 constexpr int kStoppedWaitMs = 500;
 
 // One run of the game in a window: the host start, then frames until the window closes or
@@ -55,7 +52,7 @@ private:
     const Options& options_;
     BrowserLauncher browser_;
     DesktopHost reactions_;
-    common::HostStandIn host_;
+    platform::common::HostStandIn host_;
     engine::HostSession session_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<Window> window_;
@@ -87,7 +84,7 @@ bool WindowSession::start(std::string& error) {
     // Those already plugged in are announced as added once it is on, as later ones will be.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "riddle: no game controllers: %s\n", SDL_GetError());
-    pacer_ = std::make_unique<FramePacer>(kFrameSec, window_->hasVsync());
+    pacer_ = std::make_unique<FramePacer>(session_.stepSec(), window_->hasVsync());
     pacer_->setFixedStep(recorder_ != nullptr);
     return true;
 }
@@ -222,4 +219,4 @@ int runWindow(const Options& options) {
     return session.run();
 }
 
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -2,9 +2,9 @@
 
 #include "platform/desktop/Options.h"
 
-namespace desktop {
+namespace platform::desktop {
 
 // Plays the game in a desktop window until it is closed. Returns the exit status.
 int runWindow(const Options& options);
 
-}  // namespace desktop
+}  // namespace platform::desktop

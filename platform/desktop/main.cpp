@@ -14,11 +14,12 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     int status = 0;
-    const auto options = desktop::parseOptions(argc, argv, status);
+    const auto options = platform::desktop::parseOptions(argc, argv, status);
     if (!options) return status;
-    if (const auto problem = desktop::assetDirProblem(options->assets)) {
+    if (const auto problem = platform::desktop::assetDirProblem(options->assets)) {
         std::fprintf(stderr, "riddle: %s\n", problem->c_str());
         return 2;
     }
-    return options->headless ? desktop::runHeadless(*options) : desktop::runWindow(*options);
+    return options->headless ? platform::desktop::runHeadless(*options)
+                             : platform::desktop::runWindow(*options);
 }

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 
 jint attachCount(JNIEnv*, jclass) { return gCounters.attaches.load(); }
@@ -34,7 +34,7 @@ jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, j
         std::thread worker([&] {
             guardedCall("the native thread", [&] {
                 for (jint i = 0; i < calls; ++i)
-                    if (callHostMethod(cls, name)) ++found;
+                    if (game::callHostMethod(cls, name)) ++found;
             });
         });
         worker.join();
@@ -57,7 +57,7 @@ jint liveTextures(JNIEnv*, jclass) { return jint(jniHost().textureCount()); }
 }  // namespace
 
 void registerDiagnostics(JNIEnv* env) {
-    const std::string path = std::string(kHostPackage) + "/" + kDiagnosticsClassName;
+    const std::string path = std::string(game::kHostPackage) + "/" + kDiagnosticsClassName;
     LocalRef<jclass> type(env, env->FindClass(path.c_str()));
     if (env->ExceptionCheck()) {
         env->ExceptionClear();  // the usual case: the app has no such class
@@ -75,4 +75,4 @@ void registerDiagnostics(JNIEnv* env) {
     clearPendingException(env, "registering the natives of RiddleDiagnostics");
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

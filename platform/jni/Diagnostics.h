@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Our Java class that, where it exists (the JNI tests, a diagnostic build of an app),
 // declares natives that report this library's counters and exercise a native thread.
@@ -12,4 +12,4 @@ inline constexpr const char* kDiagnosticsClassName = "RiddleDiagnostics";
 // loses nothing.
 void registerDiagnostics(JNIEnv* env);
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

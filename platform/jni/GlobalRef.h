@@ -3,7 +3,7 @@
 #include <jni.h>
 #include <utility>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Owns one JNI global reference. It is deleted through the VM it came from, and only while
 // the calling thread is attached: never let one outlive the VM (no static of this type).
@@ -42,4 +42,4 @@ private:
     T ref_ = nullptr;
 };
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

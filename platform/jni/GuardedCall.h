@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Runs the body of a native entry point. A C++ exception must not unwind into the VM's
 // frames, so it ends here, logged; the game goes on with the next call.
@@ -22,4 +22,4 @@ void guardedCall(std::string_view entryPoint, Body&& body) noexcept {
     }
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 
 struct CachedLoader {
@@ -64,4 +64,4 @@ LocalRef<jclass> findHostClass(JNIEnv* env, std::string_view classPath) {
     return found;
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

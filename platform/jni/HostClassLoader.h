@@ -5,7 +5,7 @@
 #include <jni.h>
 #include <string_view>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Keeps the class loader of `anchor` (our own Java class) for later lookups. FindClass on a
 // thread the VM did not start sees only the system classes, never the app's; this loader
@@ -16,4 +16,4 @@ bool cacheHostClassLoader(JNIEnv* env, jclass anchor);
 // left pending, when there is no such class.
 LocalRef<jclass> findHostClass(JNIEnv* env, std::string_view classPath);
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

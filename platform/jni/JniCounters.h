@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Counts kept for the leak and thread tests and for diagnosing a phone build: threads this
 // library attached to the VM and detached again, and its local references not yet deleted.
@@ -14,4 +14,4 @@ struct JniCounters {
 
 inline JniCounters gCounters;
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -7,7 +7,7 @@
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "engine/scene/Scene.h"
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 engine::Size frameSizeOf(int width, int height) { return {float(width), float(height)}; }
 }  // namespace
@@ -67,7 +67,7 @@ void JniHost::surfaceCreated() {
 }
 
 void JniHost::frame() {
-    if (isRunning()) session_->frame(clock_.step(), canvas());
+    if (isRunning()) session_->frame(clock_.step(session_->stepSec()), canvas());
 }
 
 // Made once the game has chosen its design size, and again should it change.
@@ -113,4 +113,4 @@ std::optional<std::string> JniHost::runningScreen() const {
     return std::string(scene->screenName());
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

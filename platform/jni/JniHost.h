@@ -17,7 +17,7 @@ class Gles2Canvas;
 }
 }  // namespace engine
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // The engine a Java host drives, and where it stands in its life. Every call comes from the
 // game-loop thread, one at a time, with the surface's GL context current on it (on a phone,
@@ -79,4 +79,4 @@ private:
 // The one host of the process. It is never destroyed: at exit the VM may already be gone.
 JniHost& jniHost();
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -8,7 +8,7 @@
 #include <jni.h>
 #include <string>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 bool JniJavaStaticCalls::getStaticMethodInfo(engine::StaticMethodInfo& out, std::string_view classPath,
                                              std::string_view method, std::string_view signature) {
@@ -43,4 +43,4 @@ void JniJavaStaticCalls::deleteLocalRef(const engine::StaticMethodInfo& info) {
     deleteCountedLocalRef(static_cast<JNIEnv*>(info.env), static_cast<jobject>(info.classRef));
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -2,7 +2,7 @@
 
 #include "engine/host/JavaStaticCalls.h"
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Static calls into the host's Java classes over JNI, from any thread: the game-loop thread
 // the Java host drives us on, or a native one, which is attached to the VM for its lifetime.
@@ -17,4 +17,4 @@ public:
     void deleteLocalRef(const engine::StaticMethodInfo& info) override;
 };
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -13,11 +13,11 @@
 // Runs on the thread that calls System.loadLibrary, once per process. Any failure returns
 // JNI_ERR, which the Java side sees as an UnsatisfiedLinkError rather than a crash later.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    using namespace riddle::jni;
+    using namespace platform::jni;
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     setJavaVm(vm);
-    const std::string nativeClass = std::string(riddle::kHostPackage) + "/" + std::string(kNativeClassName);
+    const std::string nativeClass = std::string(game::kHostPackage) + "/" + std::string(kNativeClassName);
     LocalRef<jclass> own(env, env->FindClass(nativeClass.c_str()));
     if (clearPendingException(env, "lookup of " + nativeClass) || !own) return JNI_ERR;
     if (!cacheHostClassLoader(env, own.get())) return JNI_ERR;

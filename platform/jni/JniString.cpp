@@ -1,6 +1,6 @@
 #include "platform/jni/JniString.h"
 
-namespace riddle::jni {
+namespace platform::jni {
 
 std::string toUtf8(JNIEnv* env, jstring text) {
     if (!text) return {};
@@ -15,4 +15,4 @@ std::string toUtf8(JNIEnv* env, jstring text) {
     return copy;
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

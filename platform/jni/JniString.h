@@ -3,9 +3,9 @@
 #include <jni.h>
 #include <string>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // The text of a Java string in (modified) UTF-8; empty for null or when the VM cannot copy it.
 std::string toUtf8(JNIEnv* env, jstring text);
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -5,7 +5,7 @@
 #include <jni.h>
 #include <utility>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Owns one JNI local reference and deletes it when it goes, so that a thread attached for
 // good (whose local frame never pops) does not fill its reference table.
@@ -54,4 +54,4 @@ inline void deleteCountedLocalRef(JNIEnv* env, jobject ref) {
     --gCounters.liveLocalRefs;
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -9,7 +9,7 @@
 
 #include <iterator>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 
 void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir, jstring dataDir) {
@@ -87,4 +87,4 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     return true;
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -3,7 +3,7 @@
 #include <jni.h>
 #include <string_view>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Our Java class that declares the natives a Java host drives the engine with.
 inline constexpr std::string_view kNativeClassName = "RiddleNative";
@@ -12,4 +12,4 @@ inline constexpr std::string_view kNativeClassName = "RiddleNative";
 // pending, when the class does not declare them as expected.
 bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass);
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // One row of a RegisterNatives table; the VM's struct wants mutable strings it never writes.
 template <class F>
@@ -10,4 +10,4 @@ JNINativeMethod nativeMethod(const char* name, const char* signature, F* functio
     return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 
 // What Throwable.toString says, or a plain placeholder when even that fails.
@@ -38,4 +38,4 @@ bool clearPendingException(JNIEnv* env, std::string_view context) {
     return true;
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,9 +24,9 @@ std::optional<std::string> dataDirProblem(const fs::path& dataDir) {
 }  // namespace
 
 std::optional<std::string> startProblem(const fs::path& assetDir, const fs::path& dataDir) {
-    if (auto problem = riddle::assetRootProblem(assetDir)) return problem;
-    if (auto unusable = riddle::firstUnusableAsset(assetDir)) return "cannot use asset " + *unusable;
+    if (auto problem = game::assetRootProblem(assetDir)) return problem;
+    if (auto unusable = game::firstUnusableAsset(assetDir)) return "cannot use asset " + *unusable;
     return dataDirProblem(dataDir);
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // Why the game cannot start over what a Java host gave it, as one line for the host log: an
 // asset root that is no directory, lacks a file or holds one that does not decode, or a data
@@ -13,4 +13,4 @@ namespace riddle::jni {
 std::optional<std::string> startProblem(const std::filesystem::path& assetDir,
                                         const std::filesystem::path& dataDir);
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -5,7 +5,7 @@
 
 #include <pthread.h>
 
-namespace riddle::jni {
+namespace platform::jni {
 namespace {
 
 JavaVM* gVm = nullptr;
@@ -62,4 +62,4 @@ JNIEnv* currentEnv() {
     }
 }
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

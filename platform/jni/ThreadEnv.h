@@ -2,7 +2,7 @@
 
 #include <jni.h>
 
-namespace riddle::jni {
+namespace platform::jni {
 
 // The name a thread this library attaches carries in the VM.
 inline constexpr const char* kAttachedThreadName = "riddle-native";
@@ -15,4 +15,4 @@ JavaVM* javaVm();
 // (once) and detached again when it ends. Null when there is no VM or attaching fails.
 JNIEnv* currentEnv();
 
-}  // namespace riddle::jni
+}  // namespace platform::jni

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace web {
+namespace platform::web {
 
 int FrameStepper::framesFor(double nowMs) {
     const double elapsedMs = nowMs - lastMs_;
@@ -18,4 +18,4 @@ int FrameStepper::framesFor(double nowMs) {
     return frames;
 }
 
-}  // namespace web
+}  // namespace platform::web

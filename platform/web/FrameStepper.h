@@ -1,6 +1,6 @@
 #pragma once
 
-namespace web {
+namespace platform::web {
 
 // Turns the browser's animation-frame times into a count of fixed 1/60 s game frames: a
 // display faster than 60 Hz runs a game frame only on some of its frames, a dropped frame
@@ -26,4 +26,4 @@ private:
     double owedMs_ = 0;
 };
 
-}  // namespace web
+}  // namespace platform::web

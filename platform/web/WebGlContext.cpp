@@ -3,7 +3,7 @@
 #include <emscripten/html5.h>
 #include <cmath>
 
-namespace web {
+namespace platform::web {
 
 WebGlContext::WebGlContext(std::string selector) : selector_(std::move(selector)) {
     EmscriptenWebGLContextAttributes attrs;
@@ -45,4 +45,4 @@ engine::Size WebGlContext::fitDrawingBuffer(engine::Size cssSize) {
     return {float(width_), float(height_)};
 }
 
-}  // namespace web
+}  // namespace platform::web

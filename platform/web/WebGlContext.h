@@ -5,7 +5,7 @@
 #include <emscripten/html5_webgl.h>
 #include <string>
 
-namespace web {
+namespace platform::web {
 
 // A WebGL 1 context on a page's canvas, current on this thread while it lives.
 class WebGlContext {
@@ -31,4 +31,4 @@ private:
     int height_ = 0;
 };
 
-}  // namespace web
+}  // namespace platform::web

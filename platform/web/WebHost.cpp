@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace web {
+namespace platform::web {
 namespace {
 constexpr const char* kViewName = "riddle";
 constexpr const char* kLogTag = "riddle-web";
@@ -80,7 +80,7 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     int ran = 0;
     for (; ran < due && !closeRequested_ && session_->isRunningFrames(); ++ran) {
         ++frame_;
-        session_->frame(engine::HostSession::kFixedFrameSec, nullptr);
+        session_->frame(session_->stepSec(), nullptr);
     }
     if (saveWanted_) {
         saveWanted_ = false;
@@ -161,4 +161,4 @@ void WebHost::onHostMissing(std::string_view className, std::string_view method)
     if (config_.printEvents) printer_.onHostMissing(className, method);
 }
 
-}  // namespace web
+}  // namespace platform::web

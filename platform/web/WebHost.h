@@ -11,7 +11,7 @@
 #include <bitset>
 #include <memory>
 
-namespace web {
+namespace platform::web {
 
 // The game in a browser page: starts it over the assets and the data directory, runs its
 // fixed frames from the page's animation frames and draws them with the GLES2 renderer into
@@ -21,7 +21,7 @@ namespace web {
 // The art set the drawing buffer calls for (contentScaleFor) is fetched by the page when it
 // is first wanted: the game starts once the set it needs first is mounted, and a change of
 // set while it runs takes effect once the other set is mounted.
-class WebHost final : public engine::EngineObserver, public common::HostReactions {
+class WebHost final : public engine::EngineObserver, public platform::common::HostReactions {
 public:
     struct Config {
         std::filesystem::path assetRoot;
@@ -78,8 +78,8 @@ private:
 
     Config config_;
     long frame_ = 0;
-    common::EventPrinter printer_;
-    common::HostStandIn host_;
+    platform::common::EventPrinter printer_;
+    platform::common::HostStandIn host_;
     engine::LogSink* previousLog_ = nullptr;
     FrameStepper stepper_;
     bool closeRequested_ = false;
@@ -95,4 +95,4 @@ private:
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
 };
 
-}  // namespace web
+}  // namespace platform::web

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace web {
+namespace platform::web {
 namespace {
 
 constexpr int kMouseTouchId = 0;
@@ -28,7 +28,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
     auto& input = *static_cast<PageInput*>(data);
     const engine::Vec2 at = targetPoint(e->targetX, e->targetY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == kRightButton) {
-        input.host->step(at, common::kRightButtonStep);
+        input.host->step(at, platform::common::kRightButtonStep);
         return EM_TRUE;
     }
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
@@ -89,7 +89,8 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* data) {
     if (roll * input.wheelRoll < 0) input.wheelRoll = 0;
     input.wheelRoll += roll;
     if (std::fabs(input.wheelRoll) >= 1) {
-        input.host->step(targetPoint(e->mouse.targetX, e->mouse.targetY), common::wheelStep(input.wheelRoll));
+        input.host->step(targetPoint(e->mouse.targetX, e->mouse.targetY),
+                         platform::common::wheelStep(input.wheelRoll));
         input.wheelRoll = 0;
     }
     // The page neither scrolls nor zooms under the game.
@@ -101,8 +102,8 @@ EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* data) {
 // game runs (the closing overlay) the keys are the page's, for its button.
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
     WebHost& host = *static_cast<PageInput*>(data)->host;
-    if (!host.isRunning() || common::isShortcut(e->altKey, e->ctrlKey, e->metaKey)) return EM_FALSE;
-    const std::optional<engine::KeyCode> key = common::keyNamed(e->key);
+    if (!host.isRunning() || platform::common::isShortcut(e->altKey, e->ctrlKey, e->metaKey)) return EM_FALSE;
+    const std::optional<engine::KeyCode> key = platform::common::keyNamed(e->key);
     if (!key) return EM_FALSE;
     if (type == EMSCRIPTEN_EVENT_KEYUP) host.keyReleased(*key);
     return EM_TRUE;
@@ -138,18 +139,19 @@ namespace {
 // The standard gamepad's button numbers (the Gamepad API's "standard" mapping).
 struct StandardButton {
     int index;
-    common::PadButton button;
+    platform::common::PadButton button;
 };
 constexpr StandardButton kStandardButtons[] = {
-    {0, common::PadButton::A},      {1, common::PadButton::B},     {9, common::PadButton::Start},
-    {12, common::PadButton::Up},    {13, common::PadButton::Down}, {14, common::PadButton::Left},
-    {15, common::PadButton::Right},
+    {0, platform::common::PadButton::A},      {1, platform::common::PadButton::B},
+    {9, platform::common::PadButton::Start},  {12, platform::common::PadButton::Up},
+    {13, platform::common::PadButton::Down},  {14, platform::common::PadButton::Left},
+    {15, platform::common::PadButton::Right},
 };
 constexpr int kPads = 4;
 
 struct PadMemory {
     std::array<bool, 16> held{};
-    common::StickAsDpad stick;
+    platform::common::StickAsDpad stick;
 };
 
 }  // namespace
@@ -168,15 +170,15 @@ void readGamepads(WebHost& host) {
         for (const StandardButton& b : kStandardButtons) {
             const bool down = b.index < state.numButtons && state.digitalButton[b.index];
             bool& held = pad.held[std::size_t(b.index)];
-            if (down && !held) host.keyReleased(common::padKey(b.button));
+            if (down && !held) host.keyReleased(platform::common::padKey(b.button));
             held = down;
         }
         if (state.numAxes >= 2) {
-            const std::optional<common::PadButton> pushed =
+            const std::optional<platform::common::PadButton> pushed =
                 pad.stick.moved(float(state.axis[0]), float(state.axis[1]));
-            if (pushed) host.keyReleased(common::padKey(*pushed));
+            if (pushed) host.keyReleased(platform::common::padKey(*pushed));
         }
     }
 }
 
-}  // namespace web
+}  // namespace platform::web

@@ -2,7 +2,7 @@
 
 #include "platform/web/WebHost.h"
 
-namespace web {
+namespace platform::web {
 
 // Hands the page's mouse, wheel, touch, keyboard and visibility events to `host`: mouse and
 // fingers on the canvas are touches, the wheel and the right button are steps, the keys are
@@ -15,4 +15,4 @@ void listenToPage(const char* canvasSelector, WebHost& host);
 // buttons.
 void readGamepads(WebHost& host);
 
-}  // namespace web
+}  // namespace platform::web

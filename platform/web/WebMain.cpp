@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace web {
+namespace platform::web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
@@ -30,7 +30,7 @@ EM_BOOL onAnimationFrame(double nowMs, void* data) {
     const double startMs = emscripten_performance_now();
     const engine::Size css = app.gl.cssSize();
     const engine::Size pixels = app.gl.fitDrawingBuffer(css);
-    web::readGamepads(app.host);
+    platform::web::readGamepads(app.host);
     const bool drawn = app.host.animationFrame(nowMs, css, pixels);
     WebPage::frameDone(app.host.framesRun(), drawn, emscripten_performance_now() - startMs);
     return EM_TRUE;
@@ -43,27 +43,27 @@ bool hasArgument(int argc, char** argv, const char* wanted) {
 }
 
 }  // namespace
-}  // namespace web
+}  // namespace platform::web
 
 // The overlay's "Play again" button: the closed game starts anew.
 extern "C" EMSCRIPTEN_KEEPALIVE void riddle_play_again() {
-    if (web::theApp) web::theApp->host.launch();
+    if (platform::web::theApp) platform::web::theApp->host.launch();
 }
 
 // The page mounted the art set of `scale` (WebPage::loadArtSet).
 extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
-    if (web::theApp) web::theApp->host.artSetLoaded(scale);
+    if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale);
 }
 
 int main(int argc, char** argv) {
-    static web::WebApp app(web::hasArgument(argc, argv, "--events"));
+    static platform::web::WebApp app(platform::web::hasArgument(argc, argv, "--events"));
     if (!app.gl.isValid()) {
         std::fprintf(stderr, "riddle: this browser has no WebGL\n");
         return 1;
     }
-    web::theApp = &app;
-    web::listenToPage(web::kCanvas, app.host);
+    platform::web::theApp = &app;
+    platform::web::listenToPage(platform::web::kCanvas, app.host);
     app.host.launch();
-    emscripten_request_animation_frame_loop(web::onAnimationFrame, &app);
+    emscripten_request_animation_frame_loop(platform::web::onAnimationFrame, &app);
     return 0;
 }

@@ -10,7 +10,7 @@ void riddle_page_show_art_set(int scale);
 void riddle_page_frame_done(double gameFrames, int drawn, double cpuMs);
 }
 
-namespace web {
+namespace platform::web {
 
 void WebPage::openInNewTab(const std::string& path) { riddle_page_open(path.c_str()); }
 void WebPage::saveData() { riddle_page_save_data(); }
@@ -21,4 +21,4 @@ void WebPage::frameDone(long gameFrames, bool drawn, double cpuMs) {
     riddle_page_frame_done(double(gameFrames), drawn ? 1 : 0, cpuMs);
 }
 
-}  // namespace web
+}  // namespace platform::web

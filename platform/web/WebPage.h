@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace web {
+namespace platform::web {
 
 // What the game asks of the page around the canvas (platform/web/library_riddle.js).
 class WebPage {
@@ -23,4 +23,4 @@ public:
     static void frameDone(long gameFrames, bool drawn, double cpuMs);
 };
 
-}  // namespace web
+}  // namespace platform::web

@@ -108,7 +108,7 @@ TEST_F(CommandLine, CommentsAndBlankLinesAreSkipped) {
 }
 
 TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
-    const std::vector<std::string> required = riddle::requiredAssets();
+    const std::vector<std::string> required = game::requiredAssets();
     ASSERT_FALSE(required.empty());
     for (const std::string& lacking : {std::string("arial.ttf"), std::string("Image/play2.png"),
                                        std::string("Level1to20/text.fnt"), required.back()}) {
@@ -126,7 +126,7 @@ TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
 TEST_F(CommandLine, WithoutTheAdvertProgressIsStoredOnceAndTheLevelStays) {
     Script s = toLevelSelect();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    const content::LevelRecord& level1 = content::kLevels[0];
+    const game::LevelSpec& level1 = game::kLevels[0];
     spell(s, level1, level1.answer);
     const long firstTap = s.frame + 1;
     s.tap(kDoor, 3).frames(kFadeFrames).dump();

@@ -14,7 +14,7 @@ Script playthroughWithDumps() {
     Script s = toMenu();
     s.dump().tap(kPlayButton).frames(kFadeFrames).dump();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    for (const content::LevelRecord& record : content::kLevels) {
+    for (const game::LevelSpec& record : game::kLevels) {
         s.dump();
         for (std::size_t i = 0; i < record.wheelCount(); ++i) {
             if (i == record.wheelCount() / 2) s.dump();
@@ -46,8 +46,8 @@ TEST_F(ContentScale, FullPlaythroughPrintsTheSameBytesFromBothArtSets) {
     ASSERT_EQ(doubled.status, 0) << doubled.err;
     EXPECT_EQ(design.err, "");
     EXPECT_EQ(doubled.err, "");
-    EXPECT_EQ(design.named("dump").size(), 2 * content::kLevels.size() + 4);
-    EXPECT_EQ(design.named("store").size(), content::kLevels.size());
+    EXPECT_EQ(design.named("dump").size(), 2 * game::kLevels.size() + 4);
+    EXPECT_EQ(design.named("store").size(), game::kLevels.size());
     const std::vector<std::string> a = lines(design.out), b = lines(doubled.out);
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
     EXPECT_EQ(a.size(), b.size());

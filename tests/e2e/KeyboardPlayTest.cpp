@@ -9,7 +9,7 @@ namespace {
 
 using KeyboardPlay = RiddleRun;
 
-const content::LevelRecord& kLevel1 = content::kLevels[0];
+const game::LevelSpec& kLevel1 = game::kLevels[0];
 constexpr const char* kHighlightImage = "Level1to20/highlight.png";
 
 // What a level's dump shows of its wheels: their letters, left to right, and the wheel the
@@ -19,7 +19,7 @@ struct WheelRow {
     std::optional<std::size_t> highlighted;
 };
 
-WheelRow wheelRowOf(const nlohmann::json& dump, const content::LevelRecord& record) {
+WheelRow wheelRowOf(const nlohmann::json& dump, const game::LevelSpec& record) {
     WheelRow row;
     const nlohmann::json& layer = dump["scene"]["children"].at(0);
     for (const auto& node : layer["children"]) {

@@ -32,7 +32,7 @@ TEST_F(Playthrough, AllSixtyFourLevelsLeadToComingSoonAndStoreSixtyFive) {
     scene(s.frame, "Level1");
 
     long taps = 0;
-    for (const content::LevelRecord& record : content::kLevels) {
+    for (const game::LevelSpec& record : game::kLevels) {
         s.comment("level " + std::to_string(record.number) + ": " + std::string(record.answer));
         const long before = s.frame;
         spell(s, record, record.answer);
@@ -42,7 +42,7 @@ TEST_F(Playthrough, AllSixtyFourLevelsLeadToComingSoonAndStoreSixtyFive) {
         expected.push_back(std::to_string(at) + " store BestLevel=" + std::to_string(record.number + 1));
         expected.push_back(std::to_string(at) + " flush");
         expected.push_back(std::to_string(at) + " host AppActivity.showIntestial");
-        const std::string next = record.number < content::kLevelCount
+        const std::string next = record.number < game::kLevelCount
                                      ? "Level" + std::to_string(record.number + 1)
                                      : "comingSoonScene";
         transition(at, next, "1");

@@ -233,12 +233,12 @@ inline engine::Vec2 cellOnScreen(int n) {
     return {200 + 150 * float(index % 4), 360 - 100 * float(index / 4)};
 }
 
-inline engine::Vec2 wheelOf(const content::LevelRecord& record, std::size_t i) {
+inline engine::Vec2 wheelOf(const game::LevelSpec& record, std::size_t i) {
     return {800 * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 96};
 }
 
 // Adds the taps that turn every wheel of `record` from its first letters to `word`.
-inline void spell(Script& s, const content::LevelRecord& record, std::string_view word) {
+inline void spell(Script& s, const game::LevelSpec& record, std::string_view word) {
     for (std::size_t i = 0; i < record.wheelCount(); ++i)
         s.tap(wheelOf(record, i), (word[i] - record.initialLetters[i] + 26) % 26);
 }
@@ -260,7 +260,7 @@ inline Script toLevelSelect() {
 inline Script solveLevel1AndMoveOn() {
     Script s = toLevelSelect();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    const content::LevelRecord& level1 = content::kLevels[0];
+    const game::LevelSpec& level1 = game::kLevels[0];
     spell(s, level1, level1.answer);
     s.tap(kDoor).frames(kFadeFrames);
     return s;

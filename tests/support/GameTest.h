@@ -120,7 +120,7 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
 
     void SetUp() override {
-        riddle::GameScene::bestlevel = 1;
+        game::GameScene::bestlevel = 1;
         restartEngine();
     }
     void TearDown() override { engine_.reset(); }
@@ -143,7 +143,7 @@ protected:
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(data.path(), ec))
             std::filesystem::remove_all(entry.path(), ec);
-        riddle::GameScene::bestlevel = 1;
+        game::GameScene::bestlevel = 1;
         restartEngine();
     }
 
@@ -217,7 +217,7 @@ protected:
 };
 
 // Where the wheels of `record` stand: x = W * row start + 50 * slot, y = H / 5.
-inline engine::Vec2 wheelCentre(const content::LevelRecord& record, std::size_t i) {
+inline engine::Vec2 wheelCentre(const game::LevelSpec& record, std::size_t i) {
     return {kDesignW * record.wheelRowStart + 50 * float(record.wheelSlots[i]), 0.2f * kDesignH};
 }
 

@@ -134,7 +134,7 @@ TEST_F(HostSessionTest, AFrameRunsTheLogicWithTheGivenTimeThenDrawsOnlyOntoAGive
     engine::OffscreenCanvas target(session.designSize());
     calls().clear();
 
-    EXPECT_TRUE(session.frame(engine::HostSession::kFixedFrameSec, nullptr));
+    EXPECT_TRUE(session.frame(session.stepSec(), nullptr));
     EXPECT_TRUE(session.frame(0.03f, &target.canvas()));
     session.draw(target.canvas());
     EXPECT_EQ(calls(), (std::vector<std::string>{"tick 10", "tick 18", "draw", "draw"}));
@@ -151,10 +151,10 @@ TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothin
     EXPECT_FALSE(session.enterBackground());
     EXPECT_TRUE(session.isInBackground());
     EXPECT_FALSE(session.isRunningFrames());
-    EXPECT_FALSE(session.frame(engine::HostSession::kFixedFrameSec, &target.canvas()));
+    EXPECT_FALSE(session.frame(session.stepSec(), &target.canvas()));
     EXPECT_TRUE(session.enterForeground());
     EXPECT_FALSE(session.enterForeground());
-    EXPECT_TRUE(session.frame(engine::HostSession::kFixedFrameSec, nullptr));
+    EXPECT_TRUE(session.frame(session.stepSec(), nullptr));
     EXPECT_EQ(calls(), (std::vector<std::string>{"background", "foreground", "tick 10"}));
 }
 
@@ -172,7 +172,7 @@ TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne
 
     // Without a view the point has nowhere to map from.
     session.touchOnScreen(engine::TouchPhase::Began, 0, {10, 10});
-    session.frame(engine::HostSession::kFixedFrameSec, nullptr);
+    session.frame(session.stepSec(), nullptr);
     EXPECT_TRUE(seen.empty());
 
     // A 400 x 240 surface over the 800 x 480 design, y flipped.
@@ -181,7 +181,7 @@ TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne
     session.director().setOpenGLView(std::move(view));
     session.touchOnScreen(engine::TouchPhase::Began, 0, {100, 60});
     session.touch(engine::TouchPhase::Began, 1, {5, 7});
-    session.frame(engine::HostSession::kFixedFrameSec, nullptr);
+    session.frame(session.stepSec(), nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (engine::Vec2{200, 360}));
     EXPECT_EQ(seen[1], (engine::Vec2{5, 7}));

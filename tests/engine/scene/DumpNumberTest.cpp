@@ -1,4 +1,4 @@
-#include "engine/scene/Node.h"
+#include "engine/scene/DumpNumber.h"
 
 #include <gtest/gtest.h>
 #include <charconv>

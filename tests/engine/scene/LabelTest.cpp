@@ -1,4 +1,5 @@
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneDump.h"
 
 #include "engine/host/Engine.h"
 #include "engine/image/Image.h"
@@ -243,7 +244,8 @@ TEST(Label, DescribesItsTextColourAndFont) {
     const auto label = Label::createWithBMFont(kFont, " Who am I? ");
     label->setColor({10, 20, 30});
     nlohmann::json out = nlohmann::json::object();
-    label->describe(out);
+    engine::DumpFields fields(out);
+    label->describe(fields);
     EXPECT_EQ(out["type"], "Label");
     EXPECT_EQ(out["text"], " Who am I? ");
     EXPECT_EQ(out["color"], nlohmann::json::array({10, 20, 30}));

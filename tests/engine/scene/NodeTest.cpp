@@ -2,6 +2,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/EngineFixture.h"
 

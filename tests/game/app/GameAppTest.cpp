@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using riddle::GameApp;
+using game::GameApp;
 using testsupport::GameTest;
 using Kind = testsupport::GameEvent::Kind;
 
@@ -43,7 +43,7 @@ protected:
     }
     std::vector<engine::Sprite*> splashLetters() const {
         std::vector<engine::Sprite*> out;
-        for (const auto& child : screen<riddle::SplashScene>()->children())
+        for (const auto& child : screen<game::SplashScene>()->children())
             if (auto* s = dynamic_cast<engine::Sprite*>(child.get()); s && s->localZOrder() == 2)
                 out.push_back(s);
         return out;
@@ -62,7 +62,7 @@ TEST_F(Start, TheLoadEntryRunsTheStartHookOnceAndTheHostThenLaunchesTheSplash) {
 
     engine::Application* app = engine::Application::getInstance();
     ASSERT_NE(app, nullptr);
-    EXPECT_EQ(app, riddle::startedApp());
+    EXPECT_EQ(app, game::startedApp());
     EXPECT_NE(dynamic_cast<GameApp*>(app), nullptr);
 
     // What every host does next.
@@ -78,15 +78,15 @@ TEST_F(Start, TheStartHookLogsAndLeavesItsNewApplicationInCharge) {
     ASSERT_EQ(hostLog.lines.size(), 1u);
     EXPECT_EQ(hostLog.lines[0].tag, "main");
     EXPECT_EQ(hostLog.lines[0].text, "riddle_app_init");
-    GameApp* first = riddle::startedApp();
+    GameApp* first = game::startedApp();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(engine::Application::getInstance(), first);
 
     // Called again (a host that loads the library twice), the new object takes over.
     riddle_app_init(nullptr);
     EXPECT_EQ(hostLog.lines.size(), 2u);
-    ASSERT_NE(riddle::startedApp(), nullptr);
-    EXPECT_EQ(engine::Application::getInstance(), riddle::startedApp());
+    ASSERT_NE(game::startedApp(), nullptr);
+    EXPECT_EQ(engine::Application::getInstance(), game::startedApp());
 }
 
 TEST_F(Start, TheGameAsksForAnEightBitSurfaceWithDepthAndStencil) {
@@ -98,7 +98,6 @@ TEST_F(Start, TheGameAsksForAnEightBitSurfaceWithDepthAndStencil) {
 
 TEST_F(Start, LaunchingMakesTheViewWhenTheHostHasNone) {
     ASSERT_EQ(director().openGLView(), nullptr);
-    director().setDisplayStats(true);
     director().setAnimationInterval(0.5f);
     GameApp app;
     EXPECT_EQ(engine::Application::getInstance(), &app);
@@ -108,7 +107,6 @@ TEST_F(Start, LaunchingMakesTheViewWhenTheHostHasNone) {
     EXPECT_EQ(view->name(), "My Game");
     EXPECT_EQ(view->designResolutionSize(), (engine::Size{800, 480}));
     EXPECT_EQ(view->resolutionPolicy(), engine::ResolutionPolicy::ExactFit);
-    EXPECT_FALSE(director().isDisplayStats());
     EXPECT_EQ(director().animationInterval(), 1.0f / 60);
     // The splash runs at once, with no fade.
     EXPECT_EQ(director().runningScene()->screenName(), "SplashScene");

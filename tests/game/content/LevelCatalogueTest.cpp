@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-using content::findLevel;
-using content::kLevels;
+using game::findLevel;
+using game::kLevels;
 
 namespace {
 

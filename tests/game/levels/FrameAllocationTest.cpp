@@ -15,21 +15,21 @@ namespace {
 class FrameAllocation : public GameTest {};
 
 TEST_F(FrameAllocation, AFrameOfAnUnsolvedLevelAllocatesNothing) {
-    for (const content::LevelRecord& record : content::kLevels) {
+    for (const game::LevelSpec& record : game::kLevels) {
         SCOPED_TRACE("level " + std::to_string(record.number));
-        show(riddle::createLevelScene(record.number));
-        ASSERT_NE(screen<riddle::LevelLayer>(), nullptr);
+        show(game::createLevelScene(record.number));
+        ASSERT_NE(screen<game::LevelLayer>(), nullptr);
         const long before = testsupport::allocationCount();
         frames(120);
         EXPECT_EQ(testsupport::allocationCount() - before, 0) << "allocations in 120 frames";
-        EXPECT_FALSE(screen<riddle::LevelLayer>()->isSolved());
+        EXPECT_FALSE(screen<game::LevelLayer>()->isSolved());
     }
 }
 
 TEST_F(FrameAllocation, TheCounterSeesAllocations) {
     // Guards the test above: a counter that never moved would pass it for nothing.
     const long before = testsupport::allocationCount();
-    auto scene = riddle::createLevelScene(1);
+    auto scene = game::createLevelScene(1);
     EXPECT_GT(testsupport::allocationCount() - before, 0);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/TrueTypeFont.h"
 #include "game/content/LevelCatalogue.h"
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using riddle::LevelLayer;
+using game::LevelLayer;
 using testsupport::FixtureAssets;
 using testsupport::GameTest;
 using testsupport::kDesignH;
@@ -36,7 +37,7 @@ struct Placed {
 class LevelLayout : public GameTest {
 protected:
     LevelLayer* open(int number) {
-        show(riddle::createLevelScene(number));
+        show(game::createLevelScene(number));
         return screen<LevelLayer>();
     }
 
@@ -49,7 +50,7 @@ protected:
     }
 
     // What the rules make of record `record` over the fixture board.
-    static std::vector<Placed> expectedPictures(const content::LevelRecord& record) {
+    static std::vector<Placed> expectedPictures(const game::LevelSpec& record) {
         const float w = kDesignW, h = kDesignH;
         std::vector<Placed> out = {
             {"Image/backscreen.png", LevelLayer::kDoorZ, {0.5f * w, 0.5f * h}},
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(LevelLayout, EveryLevelPlacesDoorBoardAndWheelsByItsRecord) {
-    for (const content::LevelRecord& record : content::kLevels) {
+    for (const game::LevelSpec& record : game::kLevels) {
         SCOPED_TRACE("level " + std::to_string(record.number));
         const LevelLayer* layer = open(record.number);
         ASSERT_NE(layer, nullptr);
@@ -93,7 +94,7 @@ TEST_F(LevelLayout, EachWheelShowsItsInitialLetterInRedJustBelowLeftOfItsCentre)
     const auto font = engine::TrueTypeFont::open(assets.root() / "arial.ttf", 34);
     ASSERT_TRUE(font);
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelRecord& record = *content::findLevel(number);
+        const game::LevelSpec& record = *game::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         ASSERT_NE(layer, nullptr);
@@ -123,7 +124,7 @@ TEST_F(LevelLayout, EachWheelShowsItsInitialLetterInRedJustBelowLeftOfItsCentre)
 TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
     // Level 13 starts further right; level 43 leaves one slot empty between its two words.
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelRecord& record = *content::findLevel(number);
+        const game::LevelSpec& record = *game::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         const auto wheels = childrenOf<engine::Sprite>(*layer);
@@ -148,7 +149,7 @@ TEST_F(LevelLayout, WheelRowsFollowRowStartAndSlots) {
 
 TEST_F(LevelLayout, TheRiddleHangsOnTheBoardAtAPlaceComputedFromTheBoardsOwnPlace) {
     for (int number : {1, 7, 13, 36, 43, 49}) {
-        const content::LevelRecord& record = *content::findLevel(number);
+        const game::LevelSpec& record = *game::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         engine::Sprite* board = nullptr;
@@ -195,7 +196,7 @@ TEST_F(LevelLayout, RiddlesKeepTheirTrailingBlanks) {
         return n;
     };
     for (int number : {49, 51, 52, 54}) {
-        const content::LevelRecord& record = *content::findLevel(number);
+        const game::LevelSpec& record = *game::findLevel(number);
         SCOPED_TRACE("level " + std::to_string(number));
         const LevelLayer* layer = open(number);
         const engine::Label* riddle = nullptr;
@@ -210,8 +211,8 @@ TEST_F(LevelLayout, RiddlesKeepTheirTrailingBlanks) {
 TEST_F(LevelLayout, NumbersOutsideTheCatalogueMakeNoLevel) {
     for (int number : {0, -1, 65}) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(riddle::createLevelScene(number), nullptr);
-        EXPECT_EQ(riddle::levelScreenName(number), "");
+        EXPECT_EQ(game::createLevelScene(number), nullptr);
+        EXPECT_EQ(game::levelScreenName(number), "");
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-using riddle::LevelLayer;
+using game::LevelLayer;
 using testsupport::FixtureAssets;
 using testsupport::GameEvent;
 using testsupport::GameTest;
@@ -26,18 +26,18 @@ namespace {
 
 class LevelPlay : public GameTest {
 protected:
-    const content::LevelRecord* record = nullptr;
+    const game::LevelSpec* record = nullptr;
 
     LevelLayer* open(int number) {
-        record = content::findLevel(number);
-        show(riddle::createLevelScene(number));
+        record = game::findLevel(number);
+        show(game::createLevelScene(number));
         return layer();
     }
     LevelLayer* layer() const { return screen<LevelLayer>(); }
     // A run whose store holds `best`, on level `number` with its answer spelt.
     void openSolved(int best, int number) {
         startWithStoredBest(best);
-        riddle::GameScene::loadBestLevel();
+        game::GameScene::loadBestLevel();
         open(number);
         spell(record->answer);
     }
@@ -161,7 +161,7 @@ TEST_F(LevelPlay, Level8TakesEitherOfItsTwoWordsButNoMixOfThem) {
         std::string word;
         bool solves;
     };
-    const content::LevelRecord& level8 = *content::findLevel(8);
+    const game::LevelSpec& level8 = *game::findLevel(8);
     ASSERT_EQ(level8.alternativeAnswers.size(), 1u);
     const std::string first(level8.answer), second(level8.alternativeAnswers[0]);
     const Row rows[] = {
@@ -244,7 +244,7 @@ TEST_F(LevelPlay, TheDoorDoesNothingBeforeTheLevelIsSolved) {
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
     EXPECT_TRUE(eventsOf(Kind::Lookup).empty());
     EXPECT_TRUE(eventsOf(Kind::Transition).empty());
-    EXPECT_EQ(riddle::GameScene::bestlevel, 1);
+    EXPECT_EQ(game::GameScene::bestlevel, 1);
 }
 
 TEST_F(LevelPlay, TheDoorMovesOnOnlyForTapsStrictlyInsideItsRectangle) {
@@ -271,11 +271,11 @@ TEST_F(LevelPlay, TheDoorMovesOnOnlyForTapsStrictlyInsideItsRectangle) {
         if (r.advances) {
             ASSERT_EQ(transitions.size(), 1u);
             EXPECT_EQ(transitions[0].name, "Level6");
-            EXPECT_EQ(riddle::GameScene::bestlevel, 6);
+            EXPECT_EQ(game::GameScene::bestlevel, 6);
         } else {
             EXPECT_TRUE(transitions.empty());
             EXPECT_TRUE(log.empty());
-            EXPECT_EQ(riddle::GameScene::bestlevel, 1);
+            EXPECT_EQ(game::GameScene::bestlevel, 1);
         }
     }
 }
@@ -320,7 +320,7 @@ TEST_F(LevelPlay, MovingOnRecordsTheLevelThenShowsTheAdvertThenFadesToTheNextLev
     EXPECT_EQ(java.lookups[0].classPath, "com/riddlewheels/game/AppActivity");
     EXPECT_EQ(java.lookups[0].signature, "()V");
     EXPECT_EQ(java.liveClassRefs, 0);
-    EXPECT_EQ(riddle::GameScene::bestlevel, 6);
+    EXPECT_EQ(game::GameScene::bestlevel, 6);
     EXPECT_EQ(storedBest(), 6);
 
     // One second later the next level runs, fresh.
@@ -345,7 +345,7 @@ TEST_F(LevelPlay, TheLastLevelLeadsToComingSoon) {
     EXPECT_EQ(transitions[0].name, "comingSoonScene");
     EXPECT_FLOAT_EQ(transitions[0].duration, 1.0f);
     EXPECT_EQ(storedBest(), 65);
-    EXPECT_EQ(riddle::GameScene::bestlevel, 65);
+    EXPECT_EQ(game::GameScene::bestlevel, 65);
 }
 
 TEST_F(LevelPlay, ReplayingAnEarlierLevelKeepsTheBestLevel) {
@@ -355,14 +355,14 @@ TEST_F(LevelPlay, ReplayingAnEarlierLevelKeepsTheBestLevel) {
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
     EXPECT_TRUE(eventsOf(Kind::Flush).empty());
     EXPECT_EQ(namesOf(Kind::Transition), std::vector<std::string>{"Level4"});
-    EXPECT_EQ(riddle::GameScene::bestlevel, 9);
+    EXPECT_EQ(game::GameScene::bestlevel, 9);
     EXPECT_EQ(storedBest(), 9);
 }
 
 TEST_F(LevelPlay, WithoutTheAdvertTheProgressIsKeptAndTheLevelStaysOnScreen) {
     java.missing.insert("AppActivity.showIntestial");
     open(5);
-    riddle::GameScene::bestlevel = 5;
+    game::GameScene::bestlevel = 5;
     spell(record->answer);
     clearLog();
     for (int t = 0; t < 4; ++t) tap(kDoorPoint);
@@ -375,7 +375,7 @@ TEST_F(LevelPlay, WithoutTheAdvertTheProgressIsKeptAndTheLevelStaysOnScreen) {
     EXPECT_EQ(namesOf(Kind::Lookup), std::vector<std::string>(4, "AppActivity.showIntestial"));
     EXPECT_TRUE(eventsOf(Kind::Call).empty());
     EXPECT_TRUE(eventsOf(Kind::Transition).empty());
-    EXPECT_EQ(riddle::GameScene::bestlevel, 6);
+    EXPECT_EQ(game::GameScene::bestlevel, 6);
     EXPECT_EQ(storedBest(), 6);
     ASSERT_NE(layer(), nullptr);
     EXPECT_EQ(layer()->screenName(), "Level5");
@@ -392,7 +392,7 @@ TEST_F(LevelPlay, WithoutTheAdvertAReplayedLevelStoresNothing) {
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
     EXPECT_TRUE(eventsOf(Kind::Transition).empty());
     EXPECT_EQ(layer()->currentLevelNumber(), 4);
-    EXPECT_EQ(riddle::GameScene::bestlevel, 9);
+    EXPECT_EQ(game::GameScene::bestlevel, 9);
 }
 
 TEST_F(LevelPlay, TheBackKeyLeadsToTheLevelSelectInEveryStateAndStoresNothing) {
@@ -415,7 +415,7 @@ TEST_F(LevelPlay, TheBackKeyLeadsToTheLevelSelectInEveryStateAndStoresNothing) {
         EXPECT_EQ(transitions[0].name, "LevelScene");
         EXPECT_FLOAT_EQ(transitions[0].duration, 1.0f);
         finishFade();
-        EXPECT_NE(screen<riddle::LevelScene>(), nullptr);
+        EXPECT_NE(screen<game::LevelScene>(), nullptr);
     }
     java.missing.clear();
 }
@@ -435,7 +435,7 @@ TEST_F(LevelPlay, AReopenedLevelStartsUnsolvedWithItsInitialLetters) {
     ASSERT_TRUE(layer()->isSolved());
     back();
     finishFade();
-    ASSERT_NE(screen<riddle::LevelScene>(), nullptr);
+    ASSERT_NE(screen<game::LevelScene>(), nullptr);
     // Level 1's cell: the first of page 0, its button under the finger.
     tap({200, 360});
     finishFade();

@@ -18,7 +18,7 @@ TEST(WheelLetterFont, DrawsEveryLetterAWheelCanShow) {
     // the answers are what they must spell.
     std::set<char> shown;
     for (char c = 'A'; c <= 'Z'; ++c) shown.insert(c);
-    for (const content::LevelRecord& level : content::kLevels) {
+    for (const game::LevelSpec& level : game::kLevels) {
         shown.insert(level.initialLetters.begin(), level.initialLetters.end());
         shown.insert(level.answer.begin(), level.answer.end());
         for (std::string_view alternative : level.alternativeAnswers)

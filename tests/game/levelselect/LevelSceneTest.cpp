@@ -1,5 +1,6 @@
 #include "engine/scene/Button.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "game/levelselect/LevelScene.h"
 #include "game/screens/GameScene.h"
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using riddle::LevelScene;
+using game::LevelScene;
 using testsupport::FixtureAssets;
 using testsupport::GameTest;
 using Kind = testsupport::GameEvent::Kind;
@@ -103,7 +104,7 @@ TEST_F(LevelSelect, PagesAndCellsFollowTheBestLevel) {
         startOver();
         const LevelScene* layer = open(stored);
         const int best = std::max(stored, 1);  // a stored value below 1 reads as 1
-        EXPECT_EQ(riddle::GameScene::bestlevel, best);
+        EXPECT_EQ(game::GameScene::bestlevel, best);
         const int p = expectedStartPage(best);
         EXPECT_EQ(layer->page(), p);
         expectPagesAt(p);
@@ -157,7 +158,7 @@ TEST_F(LevelSelect, AStoredBestBelowOneIsNotWrittenBack) {
     startWithStoredBest(0);
     show(LevelScene::createScene());
     frames(5);
-    EXPECT_EQ(riddle::GameScene::bestlevel, 1);
+    EXPECT_EQ(game::GameScene::bestlevel, 1);
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
     EXPECT_TRUE(eventsOf(Kind::Flush).empty());
     EXPECT_EQ(storedBest(), 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-using riddle::comingSoonScene;
+using game::comingSoonScene;
 using testsupport::GameTest;
 using testsupport::kDesignH;
 using testsupport::kDesignW;

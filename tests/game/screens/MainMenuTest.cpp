@@ -1,5 +1,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/MainMenuScene.h"
 #include "tests/support/GameTest.h"
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using riddle::MainMenuScene;
+using game::MainMenuScene;
 using testsupport::FixtureAssets;
 using testsupport::GameTest;
 using testsupport::kDesignH;

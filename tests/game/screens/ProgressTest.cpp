@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-using riddle::GameScene;
+using game::GameScene;
 using testsupport::GameTest;
 using Kind = testsupport::GameEvent::Kind;
 

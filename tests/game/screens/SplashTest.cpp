@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using riddle::SplashScene;
+using game::SplashScene;
 using testsupport::GameTest;
 using testsupport::kDesignH;
 using testsupport::kDesignW;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace common {
+namespace platform::common {
 namespace {
 
 using engine::KeyCode;
@@ -54,4 +54,4 @@ TEST(Controls, GamepadButtonsAndTheWheel) {
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace platform::common

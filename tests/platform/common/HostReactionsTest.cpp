@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace common {
+namespace platform::common {
 namespace {
 
 // Logs what the shared reactions asked of the host, one word a call.
@@ -69,4 +69,4 @@ TEST(HostReactions, StandInCallsReachThemAndLookupsOfMissingOrUnknownMethodsFail
 }
 
 }  // namespace
-}  // namespace common
+}  // namespace platform::common

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 using windowtests::contents;
@@ -102,4 +102,4 @@ TEST(BrowserLauncher, MissingPageIsOneLineAndStartsNothing) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 using windowtests::contents;
@@ -23,7 +23,7 @@ struct Desk {
 
     Desk() {
         std::filesystem::create_directories(assets / "host");
-        for (std::string_view page : {common::kMoreGamesPage, common::kPrivacyPage})
+        for (std::string_view page : {platform::common::kMoreGamesPage, platform::common::kPrivacyPage})
             std::ofstream(assets / page) << "<title>page</title>\n";
     }
     ~Desk() { std::fclose(err); }
@@ -63,7 +63,7 @@ TEST(DesktopHost, PrivacyPolicyOpensItsPageUnderTheAssetRoot) {
 
 TEST(DesktopHost, FailedLookupThroughTheStandInIsOneLine) {
     Desk d;
-    common::HostStandIn java({"GameInfo.moreGames"}, d.host);
+    platform::common::HostStandIn java({"GameInfo.moreGames"}, d.host);
     engine::StaticMethodInfo info;
     EXPECT_FALSE(java.getStaticMethodInfo(info, "com/riddlewheels/game/GameInfo", "moreGames", "()V"));
     EXPECT_EQ(contents(d.err), "riddle: the host has no method GameInfo.moreGames\n");
@@ -71,4 +71,4 @@ TEST(DesktopHost, FailedLookupThroughTheStandInIsOneLine) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 constexpr double kInterval = 1.0 / 60;
@@ -153,4 +153,4 @@ TEST(FramePacer, FramesThatPresentedNothingDoNotMakeFastPresentsLookPaced) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 using Kind = HostInput::Kind;
@@ -419,4 +419,4 @@ TEST_F(VirtualPad, APulledOutControllerIsClosedAndAnotherIsOpened) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

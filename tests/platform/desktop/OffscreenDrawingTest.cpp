@@ -4,6 +4,7 @@
 #include "engine/image/Image.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/FrameAgreement.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-using desktop::RendererKind;
+using platform::desktop::RendererKind;
 
 constexpr engine::Size kDesign{800, 480};
 
@@ -74,7 +75,7 @@ private:
     Fault fault_;
 };
 
-engine::RgbaPixels drawWith(desktop::OffscreenDrawing& drawing, const engine::Node& scene,
+engine::RgbaPixels drawWith(platform::desktop::OffscreenDrawing& drawing, const engine::Node& scene,
                             int faultyDraw = -1, FaultyCanvas::Fault fault = {}) {
     FaultyCanvas canvas(drawing.canvas(), faultyDraw, std::move(fault));
     canvas.beginFrame();
@@ -88,16 +89,16 @@ class OffscreenDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        gles2_ = desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, 1, error);
+        gles2_ = platform::desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, 1, error);
         ASSERT_NE(gles2_, nullptr) << error;
-        sdl_ = desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, 1, error);
+        sdl_ = platform::desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, 1, error);
         scene_ = levelLikeScene();
         boxes_ = testsupport::drawnBoxes(engine::dumpNode(*scene_), kDesign, 800, 480);
         reference_ = drawWith(*sdl_, *scene_);
     }
 
     engine::Engine engine_{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
-    std::unique_ptr<desktop::OffscreenDrawing> gles2_, sdl_;
+    std::unique_ptr<platform::desktop::OffscreenDrawing> gles2_, sdl_;
     std::unique_ptr<engine::Node> scene_;
     std::vector<testsupport::DrawnBox> boxes_;
     engine::RgbaPixels reference_;

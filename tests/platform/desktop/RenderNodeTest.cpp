@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 struct NodeCase {
@@ -38,4 +38,4 @@ TEST(RenderNode, MissingFolderMeansNoGpu) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

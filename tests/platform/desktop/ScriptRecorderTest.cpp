@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace desktop {
+namespace platform::desktop {
 namespace {
 
 using engine::TouchPhase;
@@ -181,4 +181,4 @@ TEST(ScriptRecorder, UnwritableFileIsAOneLineReason) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace platform::desktop

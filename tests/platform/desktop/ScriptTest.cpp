@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-using desktop::Command;
-using desktop::parseScript;
+using platform::desktop::Command;
+using platform::desktop::parseScript;
 
 namespace {
 

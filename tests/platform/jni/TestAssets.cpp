@@ -17,7 +17,7 @@ namespace {
 
 bool holdsEveryAsset(const fs::path& root) {
     std::error_code ec;
-    for (const std::string& file : riddle::requiredAssets())
+    for (const std::string& file : game::requiredAssets())
         if (!fs::is_regular_file(root / file, ec)) return false;
     return true;
 }

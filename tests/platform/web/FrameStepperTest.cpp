@@ -5,7 +5,7 @@
 
 namespace {
 
-using web::FrameStepper;
+using platform::web::FrameStepper;
 
 // The game frames run for each animation frame of a display that ticks every `periodMs`.
 std::vector<int> framesAtPeriod(double periodMs, int ticks, double startMs = 1000) {

@@ -17,7 +17,7 @@ Script wholeGame() {
     s.dump().tap(kMoreButton).tap(kPrivacyButton);
     s.tap(kPlayButton).frames(kFadeFrames).dump();
     s.tap(cellOnScreen(1)).frames(kFadeFrames);
-    for (const content::LevelRecord& record : content::kLevels) {
+    for (const game::LevelSpec& record : game::kLevels) {
         s.comment("level " + std::to_string(record.number)).dump();
         spell(s, record, record.answer);
         s.frames(2).dump().tap(kDoor).frames(kFadeFrames);

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace content {
+namespace game {
 
 // The three pictures of one door theme; a level always takes a whole set.
 struct ArtSet {
@@ -13,7 +13,7 @@ struct ArtSet {
 };
 
 // The record of one riddle level. N, the wheel count, is the length of `answer`.
-struct LevelRecord {
+struct LevelSpec {
     int number;                                            // 1..64
     std::string_view riddle;                               // shown exactly as stored, blanks included
     std::string_view answer;                               // N upper-case letters, wheel 1 first
@@ -28,10 +28,10 @@ struct LevelRecord {
     constexpr std::size_t wheelCount() const { return answer.size(); }
 };
 
-constexpr LevelRecord makeLevel(int number, std::string_view riddle, std::string_view answer,
-                                std::span<const std::string_view> alternativeAnswers,
-                                std::string_view initialLetters, std::span<const int> wheelSlots,
-                                float wheelRowStart, const ArtSet& art) {
+constexpr LevelSpec makeLevel(int number, std::string_view riddle, std::string_view answer,
+                              std::span<const std::string_view> alternativeAnswers,
+                              std::string_view initialLetters, std::span<const int> wheelSlots,
+                              float wheelRowStart, const ArtSet& art) {
     return {number,
             riddle,
             answer,
@@ -44,4 +44,4 @@ constexpr LevelRecord makeLevel(int number, std::string_view riddle, std::string
             art.backgroundImage};
 }
 
-}  // namespace content
+}  // namespace game
