@@ -96,6 +96,17 @@ class Font:
         raise ValueError(char)
 
 
+class Inapplicable(Exception):
+    """The font has nothing this damage applies to (no compound glyph, no pair kerning)."""
+
+
+def pick_glyph(f, r, simple):
+    glyphs = f.glyphs_of_kind(simple)
+    if not glyphs:
+        raise Inapplicable()
+    return r.choice(glyphs)
+
+
 def records(f):
     return [f.cmap + 4 + 8 * i for i in range(u16(f.data, f.cmap + 2))]
 
@@ -146,35 +157,35 @@ def loca_falling(f, r):
 
 
 def glyph_many_contours(f, r):
-    at, _ = f.glyph(r.choice(f.glyphs_of_kind(True)))
+    at, _ = f.glyph(pick_glyph(f, r, True))
     put16(f.data, at, r.randrange(0x4000, 0x8000))
 
 
 def glyph_end_points_past(f, r):
-    at, _ = f.glyph(r.choice(f.glyphs_of_kind(True)))
+    at, _ = f.glyph(pick_glyph(f, r, True))
     contours = s16(f.data, at)
     put16(f.data, at + 10 + 2 * (contours - 1), 0xFFFF - r.randrange(0, 0x100))
 
 
 def glyph_instructions_past(f, r):
-    at, length = f.glyph(r.choice(f.glyphs_of_kind(True)))
+    at, length = f.glyph(pick_glyph(f, r, True))
     contours = s16(f.data, at)
     put16(f.data, at + 10 + 2 * contours, length + r.randrange(1, 0x8000))
 
 
 def compound_made_of_itself(f, r):
-    g = r.choice(f.glyphs_of_kind(False))
+    g = pick_glyph(f, r, False)
     at, _ = f.glyph(g)
     put16(f.data, at + 12, g)
 
 
 def compound_missing_part(f, r):
-    at, _ = f.glyph(r.choice(f.glyphs_of_kind(False)))
+    at, _ = f.glyph(pick_glyph(f, r, False))
     put16(f.data, at + 12, f.glyphs + r.randrange(0, 0xFFFF - f.glyphs))
 
 
 def compound_placed_by_points(f, r):
-    at, _ = f.glyph(r.choice(f.glyphs_of_kind(False)))
+    at, _ = f.glyph(pick_glyph(f, r, False))
     put16(f.data, at + 10, u16(f.data, at + 10) & ~2)
 
 
@@ -200,6 +211,8 @@ def no_units_per_em(f, r):
 
 
 def gpos_lookups_past_table(f, r):
+    if "GPOS" not in f.entries:
+        raise Inapplicable()
     gpos = f.offset("GPOS")
     lookups = gpos + u16(f.data, gpos + 8)
     put16(f.data, lookups, 0xFFFF)
@@ -207,6 +220,8 @@ def gpos_lookups_past_table(f, r):
 
 
 def gpos_pair_coverage_past_table(f, r):
+    if "GPOS" not in f.entries:
+        raise Inapplicable()
     gpos = f.offset("GPOS")
     lookups = gpos + u16(f.data, gpos + 8)
     for i in range(u16(f.data, lookups)):
@@ -217,7 +232,7 @@ def gpos_pair_coverage_past_table(f, r):
             put16(f.data, coverage, 1)
             put16(f.data, coverage + 2, 0xFFFF - r.randrange(0, 16))
             return
-    raise ValueError("no pair adjustment")
+    raise Inapplicable()
 
 
 def table_past_file(f, r):
@@ -267,16 +282,29 @@ def hand_patched(original):
     }
 
 
+def damaged(original, picks, r):
+    """The font with each damage of `picks` that applies to it, and the first that did."""
+    f = Font(bytearray(original))
+    applied = []
+    for damage in picks:
+        try:
+            damage(f, r)
+            applied.append(damage)
+        except Inapplicable:
+            pass
+    return bytes(f.data), applied
+
+
 def mutants(original):
     r = random.Random(SEED)
     out = {}
-    for n in range(MUTANTS):
-        # Every damage once, then mixes of two or three.
-        picks = [DAMAGES[n]] if n < len(DAMAGES) else r.sample(DAMAGES, r.randrange(2, 4))
-        f = Font(bytearray(original))
-        for damage in picks:
-            damage(f, r)
-        out["mutant-%02d-%s.ttf" % (n + 1, picks[0].__name__.replace("_", "-"))] = bytes(f.data)
+    order = list(DAMAGES)
+    while len(out) < MUTANTS:
+        # Every damage once where it applies, then mixes of two or three.
+        picks = [order.pop(0)] if order else r.sample(DAMAGES, r.randrange(2, 4))
+        data, applied = damaged(original, picks, r)
+        if applied:
+            out["mutant-%02d-%s.ttf" % (len(out) + 1, applied[0].__name__.replace("_", "-"))] = data
     return out
 
 
