@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.script = (dir / "script.txt").string();
     options.dataDir = dir / "data";
     options.assets = RIDDLE_SOURCE_ASSETS;
-    const int status = platform::desktop::runHeadless(options);
+    const int status = platform::desktop::runHeadless(options, {});
     if (status != 0 && status != 2) std::abort();
     return 0;
 }

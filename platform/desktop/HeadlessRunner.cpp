@@ -22,8 +22,9 @@ namespace {
 
 class Runner {
 public:
-    explicit Runner(const Options& options)
+    Runner(const Options& options, const DrawingFactory& makeDrawing)
         : options_(options),
+          makeDrawing_(makeDrawing),
           printer_(stdout, frame_),
           host_(options.missing, printer_),
           session_({.assetRoot = options.assets,
@@ -43,6 +44,7 @@ private:
     bool screenshot(const std::string& file);
 
     const Options& options_;
+    const DrawingFactory& makeDrawing_;
     long frame_ = 0;
     platform::common::EventPrinter printer_;
     platform::common::HostStandIn host_;
@@ -63,8 +65,12 @@ void Runner::frames(int n) {
 }
 
 bool Runner::makeDrawing(std::string& error) {
-    if (!drawing_)
-        drawing_ = makeOffscreenDrawing(options_.renderer, engine::kDesignSize, options_.scale, error);
+    if (drawing_) return true;
+    if (!makeDrawing_) {
+        error = "this build does not draw";
+        return false;
+    }
+    drawing_ = makeDrawing_(options_.renderer, engine::kDesignSize, options_.scale, error);
     return drawing_ != nullptr;
 }
 
@@ -153,7 +159,7 @@ int Runner::run(const std::vector<Command>& commands) {
 
 }  // namespace
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, const DrawingFactory& makeDrawing) {
     std::string error;
     std::optional<std::vector<Command>> commands;
     if (options.script == "-") {
@@ -178,7 +184,7 @@ int runHeadless(const Options& options) {
         std::cerr << "riddle: " << error << "\n";
         return 2;
     }
-    Runner runner(options);
+    Runner runner(options, makeDrawing);
     return runner.run(*commands);
 }
 

@@ -6,14 +6,14 @@
 #include "engine/scene/Director.h"
 #include "platform/desktop/Options.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace platform::desktop {
 
 // The headless runner's drawing with no display, every frame (`--draw`) and screenshots: a
-// canvas over a target of `pixelScale` times the design size, and what was drawn. A build that draws nothing
-// (the WebAssembly runner under node) has none.
+// canvas over a target of `pixelScale` times the design size, and what was drawn.
 class OffscreenDrawing {
 public:
     virtual ~OffscreenDrawing() = default;
@@ -35,9 +35,14 @@ public:
     }
 };
 
-// The drawing this build has for `kind`: SDL's software renderer, or the GLES2 renderer on
-// an EGL context with no display, made current on the calling thread. Null with a one-line
-// reason in `error` when it cannot be had, or the build draws nothing.
+// Makes the drawing for `kind` over `pixelScale` times `designSize`; null with a one-line
+// reason in `error` when it cannot be had. The program's main gives the headless runner one,
+// or none in a build that draws nothing (the WebAssembly runner under node).
+using DrawingFactory = std::function<std::unique_ptr<OffscreenDrawing>(
+    RendererKind kind, engine::Size designSize, int pixelScale, std::string& error)>;
+
+// The native program's drawings: SDL's software renderer, or the GLES2 renderer on an EGL
+// context with no display, made current on the calling thread.
 std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize,
                                                        int pixelScale, std::string& error);
 

@@ -1,8 +1,7 @@
-#include "platform/desktop/HeadlessRunner.h"
-#include "platform/desktop/Options.h"
+#include "platform/desktop/OffscreenDrawing.h"
+#include "platform/desktop/Program.h"
 #include "platform/desktop/WindowHost.h"
 
-#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,13 +12,7 @@ int main(int argc, char** argv) {
     // free would stay in arenas the game thread never allocates from again.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    int status = 0;
-    const auto options = platform::desktop::parseOptions(argc, argv, status);
-    if (!options) return status;
-    if (const auto problem = platform::desktop::assetDirProblem(options->assets)) {
-        std::fprintf(stderr, "riddle: %s\n", problem->c_str());
-        return 2;
-    }
-    return options->headless ? platform::desktop::runHeadless(*options)
-                             : platform::desktop::runWindow(*options);
+    return platform::desktop::runProgram(
+        argc, argv,
+        {.drawing = platform::desktop::makeOffscreenDrawing, .window = platform::desktop::runWindow});
 }
