@@ -37,7 +37,8 @@ window or full screen.")
 # Dependencies from the program's shared libraries, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+# PNG pictures are most of it and are compressed already: xz would take seconds to save 2 %.
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 # Only this one component: the desktop program and what it reads.
 set(CPACK_SOURCE_GENERATOR "")
 # Every staged file gets the last commit's time and a mode that does not depend on the umask,

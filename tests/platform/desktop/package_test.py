@@ -45,7 +45,9 @@ def build_and_install(source, work):
     shutil.copytree(source, tree, symlinks=True,
                     ignore=lambda d, names: [n for n in names if Path(d) == source and
                                              (n.startswith("build") or n in (".git", "screenshots"))])
-    env = dict(os.environ, SOURCE_DATE_EPOCH="1798243200")
+    # Debian's own switch for a build without optimisation: what goes where, the package's checks
+    # and the install do not depend on it, and the build takes half the time.
+    env = dict(os.environ, SOURCE_DATE_EPOCH="1798243200", DEB_BUILD_OPTIONS="noopt")
     out = run_tool(["bash", str(tree / "scripts" / "package.sh")], "scripts/package.sh", env=env)
     deb = Path(out.stdout.strip().splitlines()[-1])
     check(re.fullmatch(r"riddle-wheels_\d+\.\d+\.\d+_[a-z0-9]+\.deb", deb.name), f"the package is named {deb.name}")
