@@ -2,13 +2,13 @@
 # Fuzzes each libFuzzer target of build-fuzz for SECONDS (default 30), JOBS at a time (default
 # the number of processors), from a copy of its seed corpus, with its dictionary; prints each
 # target's executions and coverage, and fails when any target finds a crash, a leak or a hang.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: script record store fnt image headless
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: script record store fnt image truetype headless
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(script record store fnt image headless)
+[ ${#targets[@]} -eq 0 ] && targets=(script record store fnt image truetype headless)
 jobs="${JOBS:-$(nproc)}"
 work="build-fuzz/fuzz-work"
 

@@ -3,6 +3,7 @@
 #include "engine/image/JpegTables.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -12,8 +13,9 @@
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_FAILURE_USERMSG
-// stb_image checks this before it allocates, so no header can ask for more than the cap.
-#define STBI_MAX_DIMENSIONS engine::kMaxPictureSide
+// stb_image's own limit stays above the cap, so a picture over it is measured and named as
+// too large; the cap itself is applied below, before anything is decoded or allocated.
+#define STBI_MAX_DIMENSIONS (1 << 24)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -38,6 +40,21 @@ std::optional<RgbaPixels> fail(std::string* error, std::string why) {
     return std::nullopt;
 }
 
+std::optional<RgbaPixels> tooLarge(std::string* error, std::uint64_t width, std::uint64_t height) {
+    return fail(error, "picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
+                           " pixels, over the cap of " + std::to_string(kMaxPictureSide) + " pixels a side");
+}
+
+// The size a PNG's header gives, which stb_image refuses to report past its own limits.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(std::span<const unsigned char> bytes) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    const auto u32 = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+               std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    return std::pair{u32(16), u32(20)};
+}
+
 }  // namespace
 
 std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> bytes) {
@@ -52,14 +69,16 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
     if (*format == PictureFormat::Jpeg && !huffmanTablesFit(bytes))
         return fail(error, "damaged picture: a Huffman table holds more than 256 codes");
     if (bytes.size() > std::size_t(INT_MAX)) return fail(error, "file too large");
+    if (const auto size = pngHeaderSize(bytes);
+        size && *format == PictureFormat::Png &&
+        (size->first > std::uint32_t(kMaxPictureSide) || size->second > std::uint32_t(kMaxPictureSide)))
+        return tooLarge(error, size->first, size->second);
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = int(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &width, &height, &channels))
         return fail(error, std::string("damaged picture: ") + stbi_failure_reason());
-    if (!fitsPictureCap(width, height))
-        return fail(error, "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                               " pixels is over the " + std::to_string(kMaxPictureSide) + " pixel cap");
+    if (!fitsPictureCap(width, height)) return tooLarge(error, std::uint64_t(width), std::uint64_t(height));
     std::unique_ptr<unsigned char, StbFree> decoded(
         stbi_load_from_memory(data, length, &width, &height, &channels, 4));
     if (!decoded) return fail(error, std::string("damaged picture: ") + stbi_failure_reason());

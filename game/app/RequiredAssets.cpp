@@ -26,6 +26,26 @@ std::vector<std::string> requiredAssets() {
     return paths;
 }
 
+namespace {
+// What stands at an asset's name when it is not a file: said rather than called missing.
+std::string kindOf(std::filesystem::file_type type) {
+    using T = std::filesystem::file_type;
+    switch (type) {
+        case T::directory:
+            return "a directory";
+        case T::character:
+        case T::block:
+            return "a device";
+        case T::fifo:
+            return "a FIFO";
+        case T::socket:
+            return "a socket";
+        default:
+            return "something other than a file";
+    }
+}
+}  // namespace
+
 std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRoot) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -39,6 +59,9 @@ std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRo
         const bool isFile = fs::is_regular_file(assetRoot / p, ec);
         if (ec && ec != std::errc::no_such_file_or_directory)
             return "cannot read asset " + (assetRoot / p).string() + ": " + ec.message();
+        if (const auto type = fs::status(assetRoot / p, ec).type();
+            !isFile && fs::exists(fs::status(assetRoot / p, ec)))
+            return "asset " + (assetRoot / p).string() + " is not a regular file but " + kindOf(type);
         if (!isFile) return "asset directory " + assetRoot.string() + " lacks " + p;
     }
     return std::nullopt;

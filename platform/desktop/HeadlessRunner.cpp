@@ -35,11 +35,11 @@ public:
     }
     ~Runner() { engine::setHostLogSink(previousLog_); }
 
-    int run(const std::vector<Command>& commands);
+    int run(const Script& script);
 
 private:
     void frames(int n);
-    bool execute(const Command& c);
+    bool execute(const Command& c, const Script& script);
     void touch(engine::TouchPhase phase, engine::Vec2 p) { session_.touch(phase, 0, p); }
     bool screenshot(const std::string& file);
 
@@ -81,7 +81,7 @@ bool Runner::screenshot(const std::string& file) {
     return false;
 }
 
-bool Runner::execute(const Command& c) {
+bool Runner::execute(const Command& c, const Script& script) {
     using Kind = Command::Kind;
     switch (c.kind) {
         case Kind::Frames:
@@ -127,14 +127,14 @@ bool Runner::execute(const Command& c) {
             printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}});
             break;
         case Kind::Screenshot:
-            return screenshot(c.file);
+            return screenshot(script.fileOf(c));
         case Kind::Quit:
             return false;
     }
     return true;
 }
 
-int Runner::run(const std::vector<Command>& commands) {
+int Runner::run(const Script& script) {
     std::string error;
     if (options_.draw && !makeDrawing(error)) {
         std::cerr << "riddle: --draw: " << error << "\n";
@@ -148,8 +148,8 @@ int Runner::run(const std::vector<Command>& commands) {
         return 2;
     }
     int status = 0;
-    for (const Command& c : commands) {
-        if (execute(c)) continue;
+    for (const Command& c : script) {
+        if (execute(c, script)) continue;
         if (c.kind != Command::Kind::Quit) status = 2;
         break;
     }
@@ -161,7 +161,7 @@ int Runner::run(const std::vector<Command>& commands) {
 
 int runHeadless(const Options& options, const DrawingFactory& makeDrawing) {
     std::string error;
-    std::optional<std::vector<Command>> commands;
+    std::optional<Script> commands;
     if (options.script == "-") {
         commands = parseScript(std::cin, error);
     } else {

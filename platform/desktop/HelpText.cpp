@@ -20,6 +20,11 @@ Controls:
   Enter, Space          on a solved level, move on; Enter on the level select opens the page's highest open level
   Escape                back (the previous screen; on the main menu, quit)
   F11, Alt+Enter        fullscreen on and off
+
+Exit status:
+  0                     the game ran and closed
+  2                     refused, with one line on standard error saying why: a bad flag, asset, script or data directory
+  other                 a fault (a crash, or a system library ending the program)
 )";
 }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string_view>
 
 namespace platform::desktop {
 namespace fs = std::filesystem;
@@ -58,6 +60,46 @@ std::optional<std::string> assetDirProblem(const fs::path& assets) {
     return std::nullopt;
 }
 
+namespace {
+// What each flag that takes a value accepts, for the words of a refusal.
+const std::map<std::string_view, std::string_view> kAccepted = {
+    {"--data-dir", "a folder"}, {"--assets", "a folder"},
+    {"--record", "a file"},     {"--script", "a file, or - for standard input"},
+    {"--scale", "1 or 2"},
+};
+
+// The first flag given an empty value ("--data-dir ''" or "--data-dir="), which the parser
+// would take as not given at all: for --data-dir, the player's own save.
+std::optional<std::string_view> flagWithEmptyValue(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        const std::size_t eq = arg.find('=');
+        if (eq != std::string_view::npos && eq + 1 == arg.size() && kAccepted.contains(arg.substr(0, eq)))
+            return arg.substr(0, eq);
+        if (kAccepted.contains(arg) && i + 1 < argc && argv[i + 1][0] == '\0') return arg;
+    }
+    return std::nullopt;
+}
+
+bool refuse(int& exitStatus, const std::string& words) {
+    std::fprintf(stderr, "riddle: %s %s\n", words.c_str(), kHelpHint);
+    exitStatus = 2;
+    return false;
+}
+
+// Flags whose values the parser takes as given are checked here, each refusal one line.
+bool checkValues(const std::string& scale, Options& o, int& exitStatus) {
+    if (!scale.empty() && scale != "1" && scale != "2")
+        return refuse(exitStatus, "--scale takes 1 or 2 (the art set drawn from), not '" + scale + "'");
+    o.scale = scale == "2" ? 2 : 1;
+    for (const std::string& m : o.missing)
+        if (m.find('.') == std::string::npos || m.front() == '.' || m.back() == '.')
+            return refuse(exitStatus, "--missing wants CLASS.METHOD, not '" + m + "'");
+    return true;
+}
+}  // namespace
+
 std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     Options o;
     CLI::App cli{"Riddle Wheels: a riddle game of 64 letter-wheel levels", "riddle"};
@@ -77,12 +119,17 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     cli.add_option("--renderer", renderer, "which renderer draws: sdl (the default) or gles2")
         ->type_name("sdl|gles2")
         ->check(CLI::IsMember({"sdl", "gles2"}));
-    cli.add_option("--scale", o.scale,
+    std::string scale;
+    cli.add_option("--scale", scale,
                    "headless: draw from the art set of this scale, screenshots at 1600x960 for 2")
-        ->type_name("1|2")
-        ->check(CLI::IsMember({1, 2}));
+        ->type_name("1|2");
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")
         ->type_name("FILE");
+    if (const auto flag = flagWithEmptyValue(argc, argv)) {
+        refuse(exitStatus, std::string(*flag) + " was given an empty value; it takes " +
+                               std::string(kAccepted.at(*flag)));
+        return std::nullopt;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -98,12 +145,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
         exitStatus = 2;
         return std::nullopt;
     }
-    for (const std::string& m : o.missing)
-        if (m.find('.') == std::string::npos || m.front() == '.' || m.back() == '.') {
-            std::fprintf(stderr, "riddle: --missing wants CLASS.METHOD, not '%s' %s\n", m.c_str(), kHelpHint);
-            exitStatus = 2;
-            return std::nullopt;
-        }
+    if (!checkValues(scale, o, exitStatus)) return std::nullopt;
     o.dataDir = dataDir.empty() ? defaultDataDir() : fs::path(dataDir);
     o.assets = assets.empty() ? defaultAssetDir() : fs::path(assets);
     o.record = record;

@@ -37,8 +37,16 @@ std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::pa
         return nullptr;
     }
     std::unique_ptr<ScriptRecorder> recorder(new ScriptRecorder(std::move(out)));
-    recorder->writeLine("# Riddle Wheels as played in a window, on frames of exactly 1/60 s.");
-    recorder->writeLine("# Replay: riddle --headless --script FILE");
+    // The heading is written through at once, so a file that opens but takes nothing (a full
+    // disk, /dev/full) is refused at the start instead of losing the whole recording.
+    if (std::fputs("# Riddle Wheels as played in a window, on frames of exactly 1/60 s.\n"
+                   "# Replay: riddle --headless --script FILE\n",
+                   recorder->out_.get()) < 0 ||
+        std::fflush(recorder->out_.get()) != 0) {
+        error = "cannot write the recording " + file.string() + ": " + std::strerror(errno);
+        recorder->reportedFailure_ = true;  // said here, not again when it closes
+        return nullptr;
+    }
     return recorder;
 }
 

@@ -45,7 +45,9 @@ bool startWayland(std::string& reason) {
 
 }  // namespace
 
-std::unique_ptr<VideoSubsystem> VideoSubsystem::open(std::string& error) {
+std::unique_ptr<VideoSubsystem> VideoSubsystem::open(std::string& error, bool eglContexts) {
+    // Read when the subsystem starts, not when a window or context is made.
+    if (eglContexts) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     constexpr const char* kHint = " (use --headless to run without a window)";
     std::string reason;
     // A driver chosen by hand (kmsdrm, offscreen) is SDL's to judge. Otherwise only the

@@ -9,7 +9,8 @@ namespace platform::desktop {
 class VideoSubsystem {
 public:
     // Starts video; with no display to open returns null and a one-line reason in `error`.
-    static std::unique_ptr<VideoSubsystem> open(std::string& error);
+    // `eglContexts` makes every OpenGL context of an X11 window an EGL one (see Window).
+    static std::unique_ptr<VideoSubsystem> open(std::string& error, bool eglContexts = false);
     ~VideoSubsystem();
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;

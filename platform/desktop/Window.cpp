@@ -81,7 +81,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        // Through EGL, the same path the renderer's GLES2 library takes everywhere else.
+        // Through EGL, the same path the renderer's GLES2 library takes everywhere else; on X11
+        // the video subsystem was opened for EGL contexts (a GLX context that fails, as with a
+        // broken GL driver, is an X error that ends the program inside Xlib).
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     }
     // The software renderer presents through X's shared memory rather than through a texture
@@ -93,7 +95,9 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
         settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | glFlag));
     if (!w->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = settings.gles2 ? std::string("the gles2 renderer cannot start: ") + SDL_GetError() +
+                                     "; the default renderer (--renderer sdl) needs no OpenGL driver"
+                               : std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     setIcon(w->window_.get(), settings.icon);
@@ -142,7 +146,8 @@ bool Window::makeRenderer(engine::Size designSize, std::string& error) {
 bool Window::makeGlContext(engine::Size designSize, std::string& error) {
     glContext_.reset(SDL_GL_CreateContext(window_.get()));
     if (!glContext_ || SDL_GL_MakeCurrent(window_.get(), glContext_.get()) != 0) {
-        error = std::string("cannot make an OpenGL ES 2 context for --renderer gles2: ") + SDL_GetError();
+        error = std::string("the gles2 renderer cannot start: cannot make an OpenGL ES 2 context: ") +
+                SDL_GetError() + "; the default renderer (--renderer sdl) needs no OpenGL driver";
         return false;
     }
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;

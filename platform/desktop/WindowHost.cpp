@@ -201,7 +201,8 @@ void WindowSession::enterForeground() {
 
 int runWindow(const Options& options) {
     std::string error;
-    const std::unique_ptr<VideoSubsystem> video = VideoSubsystem::open(error);
+    const std::unique_ptr<VideoSubsystem> video =
+        VideoSubsystem::open(error, options.renderer == RendererKind::Gles2);
     if (!video) {
         std::fprintf(stderr, "riddle: %s\n", error.c_str());
         return 2;

@@ -1,6 +1,7 @@
 #include "game/app/RequiredAssets.h"
 #include "tests/e2e/RiddleProgram.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,28 @@ TEST_F(CommandLine, AnUnknownFlagIsRefused) {
     }
 }
 
+TEST_F(CommandLine, AFlagGivenAValueItDoesNotTakeSaysWhatItTakes) {
+    struct Case {
+        std::vector<std::string> flags;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {{"--data-dir", ""}, "--data-dir was given an empty value; it takes a folder"},
+        {{"--data-dir="}, "--data-dir was given an empty value; it takes a folder"},
+        {{"--assets="}, "--assets was given an empty value; it takes a folder"},
+        {{"--scale", ""}, "--scale was given an empty value; it takes 1 or 2"},
+        {{"--scale", "1.5"}, "--scale takes 1 or 2 (the art set drawn from), not '1.5'"},
+        {{"--scale", "2x"}, "--scale takes 1 or 2 (the art set drawn from), not '2x'"},
+    };
+    toMenu().save(scriptFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags[0]);
+        std::vector<std::string> args = {"--headless", "--script", scriptFile().string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        expectRefused(runWith(args), c.mention, data());
+    }
+}
+
 TEST_F(CommandLine, AMissingNameThatIsNotClassDotMethodIsRefused) {
     for (const std::string name : {"closeApp", ".closeApp", "AppActivity."}) {
         SCOPED_TRACE(name);
@@ -44,6 +67,13 @@ TEST_F(CommandLine, AnUnreadableScriptIsRefused) {
     const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
                                  assets.root().string(), "--script", nowhere.string()});
     expectRefused(run, nowhere.string(), data());
+}
+
+TEST_F(CommandLine, AScriptThatNeverEndsIsRefusedAtTheLineCap) {
+    const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                 assets.root().string(), "--script", "/dev/zero"});
+    expectRefused(run, "script line 1: longer than 65536 bytes: '\\x00", data());
+    EXPECT_LT(run.err.size(), 400u);
 }
 
 TEST_F(CommandLine, AScriptThatIsADirectoryIsRefused) {
@@ -120,6 +150,23 @@ TEST_F(CommandLine, AnAssetDirectoryLackingAFileIsRefused) {
                                      partial.root().string(), "--script", scriptFile().string()});
         expectRefused(run, lacking, data());
         expectRefused(run, "pass --assets DIR", data());
+    }
+}
+
+TEST_F(CommandLine, AnAssetThatIsNoFileIsNamedAsSuch) {
+    const std::pair<std::function<void(const fs::path&)>, std::string> cases[] = {
+        {[](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file but a device"},
+        {[](const fs::path& p) { fs::create_directory(p); }, "is not a regular file but a directory"},
+    };
+    for (const auto& [make, mention] : cases) {
+        SCOPED_TRACE(mention);
+        testsupport::FixtureAssets odd;
+        odd.remove("Image/play1.png");
+        make(odd.root() / "Image/play1.png");
+        toMenu().save(scriptFile());
+        const Outcome run = runWith({"--headless", "--data-dir", data().string(), "--assets",
+                                     odd.root().string(), "--script", scriptFile().string()});
+        expectRefused(run, (odd.root() / "Image/play1.png").string() + " " + mention, data());
     }
 }
 

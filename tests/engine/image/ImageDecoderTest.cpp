@@ -72,7 +72,9 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
     struct Case {
         const char* name;
         Bytes bytes;
+        std::string says = "";
     };
+    const std::string kCap = ", over the cap of 4096 pixels a side";
     const Bytes text = bytesOf({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
     const Case cases[] = {
         {"empty", {}},
@@ -81,11 +83,13 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         {"bmp", bytesOf({'B', 'M', 0x3A, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0})},
         {"pngSignatureOnly", kPngSignature},
         {"pngHeaderWithoutPixels", pngHeader(16, 16)},
-        {"pngOneWiderThanTheCap", pngHeader(engine::kMaxPictureSide + 1, 1)},
-        {"pngOneTallerThanTheCap", pngHeader(1, engine::kMaxPictureSide + 1)},
-        {"pngOfFourGigapixels", pngHeader(65536, 65536)},
+        {"pngOneWiderThanTheCap", pngHeader(engine::kMaxPictureSide + 1, 1),
+         "too large: 4097 x 1 pixels" + kCap},
+        {"pngOneTallerThanTheCap", pngHeader(1, engine::kMaxPictureSide + 1),
+         "too large: 1 x 4097 pixels" + kCap},
+        {"pngOfFourGigapixels", pngHeader(65536, 65536), "too large: 65536 x 65536 pixels" + kCap},
         {"jpegStartOnly", bytesOf({0xFF, 0xD8, 0xFF})},
-        {"jpegOf2_5Gigabytes", jpegHeader(6403, 57345)},
+        {"jpegOf2_5Gigabytes", jpegHeader(6403, 57345), "too large: 6403 x 57345 pixels" + kCap},
         {"jpegHeaderWithoutScan", jpegHeader(16, 16)},
         {"jpegHuffmanTableOf257Codes", jpegHuffmanTable(257)},
         {"jpegHuffmanTableOf4080Codes", jpegHuffmanTable(4080)},
@@ -97,6 +101,7 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         EXPECT_FALSE(engine::decodeImage(c.bytes, &error).has_value());
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }
 

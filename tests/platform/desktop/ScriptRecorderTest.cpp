@@ -40,7 +40,7 @@ struct Recording {
         std::string error;
         auto commands = parseScript(in, error);
         EXPECT_TRUE(commands) << error;
-        return commands.value_or(std::vector<Command>{});
+        return commands ? commands->commands : std::vector<Command>{};
     }
 };
 

@@ -10,9 +10,72 @@ using platform::desktop::parseScript;
 
 namespace {
 
-std::optional<std::vector<Command>> parse(const std::string& text, std::string& error) {
+std::optional<platform::desktop::Script> parse(const std::string& text, std::string& error) {
     std::istringstream in(text);
     return parseScript(in, error);
+}
+
+// Endless zero bytes, as /dev/zero gives, counting what is taken from it.
+class EndlessZeros final : public std::streambuf {
+public:
+    std::size_t taken = 0;
+
+protected:
+    int_type underflow() override {
+        setg(zeros_, zeros_, zeros_ + sizeof zeros_);
+        taken += sizeof zeros_;
+        return 0;
+    }
+
+private:
+    char zeros_[4096] = {};
+};
+
+TEST(Script, ALineOrAScriptOverItsCapIsRefusedQuotingEightyCharactersAtMost) {
+    const std::string longWord(60000, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"lineOverTheCap", "frames 1\n" + std::string(platform::desktop::kMaxScriptLineBytes + 1, 'y') + "\nframes 2\n",
+         "script line 2: longer than 65536 bytes: '" + std::string(80, 'y') + "...'"},
+        {"commentOverTheCap", "# " + std::string(platform::desktop::kMaxScriptLineBytes, 'c'),
+         "script line 1: longer than"},
+        {"scriptOverTheCap",
+         [] {
+             std::string text;
+             while (text.size() <= platform::desktop::kMaxScriptBytes) text += "frames 1\n";
+             return text;
+         }(),
+         "the script is longer than 16777216 bytes"},
+        {"giantWordOfABadLine", "tap " + longWord + " 3\n",
+         "'" + std::string(80, 'x') + "...' is not a number"},
+        {"giantUnknownCommand", longWord + "\n", "unknown command '" + std::string(80, 'x') + "...'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(parse(c.text, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error.substr(0, 400);
+        EXPECT_LT(error.size(), 300u);
+    }
+    std::string error;
+    const auto justWithin =
+        parse("frames 1  #" + std::string(platform::desktop::kMaxScriptLineBytes - 11, 'c') + "\n", error);
+    ASSERT_TRUE(justWithin) << error.substr(0, 200);
+    EXPECT_EQ(justWithin->size(), 1u);
+}
+
+TEST(Script, AStreamWithoutEndIsCutOffAtTheLineCap) {
+    EndlessZeros zeros;
+    std::istream in(&zeros);
+    std::string error;
+    EXPECT_FALSE(parseScript(in, error));
+    EXPECT_EQ(error.rfind("script line 1: longer than 65536 bytes: '\\x00\\x00", 0), 0u)
+        << error.substr(0, 200);
+    EXPECT_LT(zeros.taken, 2 * platform::desktop::kMaxScriptLineBytes);
 }
 
 TEST(Script, ReadsEveryCommand) {
@@ -35,7 +98,7 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_EQ((*commands)[7].b.x, 400);
     EXPECT_EQ((*commands)[8].count, 6);
     EXPECT_EQ((*commands)[9].count, 7);
-    EXPECT_EQ((*commands)[13].file, "/tmp/x.png");
+    EXPECT_EQ(commands->fileOf((*commands)[13]), "/tmp/x.png");
     EXPECT_EQ((*commands)[6].line, 9);
 }
 

@@ -53,6 +53,19 @@ def run():
             expect_one_line_error("recording into a missing folder", args.riddle,
                                   ["--assets", assets, "--data-dir", data, "--record", work / "none" / "game.txt"],
                                   x.env(), ["cannot write the recording"], data)
+            # A file that opens but takes nothing is refused at the start, not found empty after the game.
+            expect_one_line_error("recording onto a full device", args.riddle,
+                                  ["--assets", assets, "--data-dir", data, "--record", "/dev/full"],
+                                  x.env(), ["cannot write the recording /dev/full: No space left on device"], data)
+            # A GL driver that is not there: the gles2 window says so in one line and stops
+            # (status 2) instead of dying inside Xlib with status 1. Mesa's own warning is
+            # silenced, and the game's start already logged its debug line.
+            status, err = start(args.riddle, ["--assets", assets, "--data-dir", data, "--renderer", "gles2"],
+                                {**x.env(), "LIBGL_DRIVERS_PATH": "/nonexistent", "EGL_LOG_LEVEL": "fatal"})
+            log(f"gles2 with no GL driver: status {status}, stderr {err!r}")
+            said = [line for line in err.splitlines() if not line.startswith("D/")]
+            check(status == 2 and len(said) == 1, f"gles2 with no GL driver: status {status}, stderr {err!r}")
+            check("the gles2 renderer cannot start" in said[0] and "--renderer sdl" in said[0], said[0])
             expect_one_line_error("asset folder without the art", args.riddle,
                                   ["--assets", work / "empty", "--data-dir", data], x.env(), ["lacks"], data)
             expect_one_line_error("unknown flag", args.riddle, ["--frobnicate"], x.env(), ["frobnicate"], data)

@@ -137,7 +137,7 @@ def check_man_page(usr, program, readme):
     for flag in flags:
         check(flag in rendered, f"the man page does not describe {flag}")
         check(flag in readme, f"the README's usage does not name {flag}")
-    for heading in ("NAME", "SYNOPSIS", "OPTIONS", "FILES", "CONTROLS"):
+    for heading in ("NAME", "SYNOPSIS", "OPTIONS", "FILES", "CONTROLS", "EXIT STATUS"):
         check(re.search(rf"^{heading}\b", rendered, re.M), f"the man page has no {heading} section")
     check("Escape" in rendered and "Escape" in text, "the man page and --help must list the controls")
 
