@@ -1,6 +1,6 @@
-// The least an SDL program with a window does: open an 800 x 480 window on SDL's software
-// renderer, then clear and present 60 times a second until it is closed. The window
-// measurements compare the game against it.
+// The least an SDL program with a window does: open an 800 x 480 window (or one of the WxH
+// given as its argument) on SDL's software renderer, then clear and present 60 times a second
+// until it is closed. The window measurements compare the game against it.
 #include <SDL.h>
 
 #include <cstdio>
@@ -18,7 +18,12 @@ bool isQuit(const SDL_Event& event) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int width = kWidth, height = kHeight;
+    if (argc > 1 && (std::sscanf(argv[1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)) {
+        std::fprintf(stderr, "bare-sdl-window: the size is WxH, not %s\n", argv[1]);
+        return 2;
+    }
     // Without this SDL would present its software drawing through a texture of an OpenGL
     // renderer, which loads Mesa and costs several times the drawing itself.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -27,7 +32,7 @@ int main() {
         return 2;
     }
     SDL_Window* window = SDL_CreateWindow("Bare SDL window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+                                          width, height, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "bare-sdl-window: %s\n", SDL_GetError());

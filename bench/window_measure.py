@@ -2,11 +2,12 @@
 only clears and presents at 60 fps) in the same run: the time from exec to the first present,
 the peak resident memory, and the processor share taken while idle on the main menu, the level
 select, level 1 unsolved and level 1 solved (its panels gone off screen). With --changes it
-also follows resident memory over many screen changes. Figures are reported, not judged: run
-it by hand on a Release build.
+also follows resident memory over many screen changes. With --size both windows are made that
+size as soon as they show (1600x960 draws the game from its twice-resolution art), so the peaks
+are those of that size. Figures are reported, not judged: run it by hand on a Release build.
 
     python3 bench/window_measure.py build-rel/riddle --bare build-rel/bench/bare-sdl-window \
-        --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000]
+        --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000] [--size 1600x960]
 """
 
 import argparse
@@ -55,10 +56,11 @@ def idle_share(pid, idle_sec):
     return (cpu_seconds(pid) - before) / (time.monotonic() - start)
 
 
-def measure_bare(x, bare, probe_lib, work, idle_sec):
+def measure_bare(x, bare, probe_lib, work, idle_sec, size):
     probe = Probe(probe_lib, work, "bare")
     probe.start()
-    proc = subprocess.Popen([bare], env=probe.env(x), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen([bare, *([size] if size else [])], env=probe.env(x), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     try:
         present_ms = probe.first_present_ms()
         time.sleep(1)
@@ -87,13 +89,16 @@ def check_level_one_shown(game):
     check(red >= 8 * 20, f"the window does not show level 1 ({red} red pixels on its wheels)")
 
 
-def measure_game(x, riddle, assets, probe_lib, work, idle_sec):
+def measure_game(x, riddle, assets, probe_lib, work, idle_sec, size):
     probe = Probe(probe_lib, work, "riddle")
     probe.start()
     game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data"], work, env=probe.env(x))
     try:
         figures = {"present_ms": probe.first_present_ms()}
         pid = game.proc.pid
+        if size:
+            game.x.xdotool("windowmove", "--sync", game.window, 0, 0)
+            game.x.xdotool("windowsize", "--sync", game.window, *size.split("x"))
         time.sleep(MENU_READY_SEC)
         figures["start_peak_kb"] = memory_kb(pid, "VmHWM")
         figures["menu"] = idle_share(pid, idle_sec)
@@ -145,9 +150,9 @@ def report(bare, game):
 
 
 def measure(args):
-    with Xvfb() as x, tempfile.TemporaryDirectory() as work:
-        bare = measure_bare(x, args.bare, args.probe, work, args.idle)
-        figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle)
+    with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
+        bare = measure_bare(x, args.bare, args.probe, work, args.idle, args.size)
+        figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle, args.size)
         try:
             report(bare, figures)
             if args.changes:
@@ -168,4 +173,5 @@ if __name__ == "__main__":
     parser.add_argument("--assets", default=str(Path(__file__).resolve().parent.parent / "assets"))
     parser.add_argument("--changes", type=int, default=0)
     parser.add_argument("--idle", type=float, default=10)
+    parser.add_argument("--size", help="WxH: both windows at that size, the game made so once it shows")
     measure(parser.parse_args())

@@ -7,15 +7,16 @@
 #include "game/screens/SplashScene.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace game {
 
 std::vector<std::string> requiredAssets() {
-    std::vector<std::string> paths(SplashScene::loadingarray.begin(), SplashScene::loadingarray.end());
+    std::vector<std::string> paths = SplashScene::pictures();
     for (const char* p :
-         {"Image/loadingbg.jpg", "Image/mainpage.png", "Image/play1.png", "Image/play2.png", "Image/more.png",
-          "Image/ppBtn.png", "Image/commingbg.jpg", "Image/lvlbg.png", "Image/locked.png",
-          "Image/unlocked.png", "fonts/lvlpgfont-export.fnt", "Image/backscreen.png", "Level1to20/board.png",
+         {"Image/mainpage.png", "Image/play1.png", "Image/play2.png", "Image/more.png", "Image/ppBtn.png",
+          "Image/commingbg.jpg", "Image/lvlbg.png", "Image/locked.png", "Image/unlocked.png",
+          "fonts/lvlpgfont-export.fnt", "Image/backscreen.png", "Level1to20/board.png",
           "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
         paths.emplace_back(p);
     for (const ArtSet& set : {kArtSetA, kArtSetB, kArtSetC})
@@ -68,15 +69,80 @@ std::optional<std::string> assetRootProblem(const std::filesystem::path& assetRo
 }
 
 std::optional<std::string> firstUnusableAsset(const std::filesystem::path& assetRoot) {
-    const std::vector<std::string> paths = requiredAssets();
-    // Decoding every picture is most of the time a start takes, and each is decoded on its
-    // own: they are checked side by side, and the first unusable one in order is named.
-    std::vector<std::string> why(paths.size());
-    engine::parallelFor(paths.size(),
-                        [&](std::size_t i) { why[i] = engine::whyAssetIsUnusable(assetRoot, paths[i]); });
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        if (!why[i].empty()) return (assetRoot / paths[i]).string() + ": " + why[i];
-    return std::nullopt;
+    return AssetCheck(assetRoot).verdict();
+}
+
+AssetCheck::AssetCheck(std::filesystem::path assetRoot)
+    : root_(std::move(assetRoot)),
+      paths_(requiredAssets()),
+      why_(paths_.size()) {
+    const std::vector<std::string> splash = SplashScene::pictures();
+    const auto isSplash = [&](std::size_t i) {
+        return std::find(splash.begin(), splash.end(), paths_[i]) != splash.end();
+    };
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        if (isSplash(i)) order_.push_back(i);
+    splashCount_ = order_.size();
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        if (!isSplash(i)) order_.push_back(i);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    run();  // a browser build has no threads: the check runs now
+#else
+    try {
+        worker_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        run();  // no thread to be had: the check runs now instead
+    }
+#endif
+}
+
+AssetCheck::~AssetCheck() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void AssetCheck::run() {
+    std::exception_ptr failure;
+    try {
+        // Decoding every picture is most of the time a check takes, and each is decoded on its
+        // own: they are checked side by side, the splash's taken up first.
+        engine::parallelFor(order_.size(), [&](std::size_t k) {
+            const std::size_t i = order_[k];
+            why_[i] = engine::whyAssetIsUnusable(root_, paths_[i]);
+            if (k >= splashCount_) return;
+            const std::lock_guard<std::mutex> hold(lock_);
+            ++splashChecked_;
+            changed_.notify_all();
+        });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::optional<std::string> verdict;
+    for (std::size_t i = 0; i < paths_.size() && !failure; ++i)
+        if (!why_[i].empty()) {
+            verdict = (root_ / paths_[i]).string() + ": " + why_[i];
+            break;
+        }
+    const std::lock_guard<std::mutex> hold(lock_);
+    verdict_ = std::move(verdict);
+    failure_ = failure;
+    done_ = true;
+    changed_.notify_all();
+}
+
+bool AssetCheck::splashServes() {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return done_ || splashChecked_ == splashCount_; });
+    if (failure_) std::rethrow_exception(failure_);
+    for (std::size_t k = 0; k < splashCount_; ++k)
+        if (!why_[order_[k]].empty()) return false;
+    return true;
+}
+
+const std::optional<std::string>& AssetCheck::verdict() {
+    std::unique_lock<std::mutex> hold(lock_);
+    changed_.wait(hold, [this] { return done_; });
+    if (failure_) std::rethrow_exception(failure_);
+    return verdict_;
 }
 
 }  // namespace game

@@ -21,6 +21,12 @@ float sideOf(int i, float w) { return i % 2 == 0 ? -float(spread(w)) : float(spr
 const std::array<std::string, SplashScene::kLetterCount> SplashScene::loadingarray = {
     "Image/L.png", "Image/O.png", "Image/A.png", "Image/D.png", "Image/I.png", "Image/N.png", "Image/G.png"};
 
+std::vector<std::string> SplashScene::pictures() {
+    std::vector<std::string> all{kBackground};
+    all.insert(all.end(), loadingarray.begin(), loadingarray.end());
+    return all;
+}
+
 SplashScene::~SplashScene() = default;
 
 std::unique_ptr<engine::Scene> SplashScene::createScene() {
@@ -42,7 +48,7 @@ bool SplashScene::init() {
     if (!Layer::init()) return false;
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 o = engine().director().visibleOrigin();
-    addChild(engine::Sprite::create("Image/loadingbg.jpg"), 0)
+    addChild(engine::Sprite::create(kBackground), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
 
     for (int i = 0; i < kLetterCount; ++i) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -27,8 +28,11 @@ public:
 
     std::string_view screenName() const override { return "SplashScene"; }
 
+    static constexpr const char* kBackground = "Image/loadingbg.jpg";
     // The letter pictures, in the order they stand in the row.
     static const std::array<std::string, kLetterCount> loadingarray;
+    // Every picture the splash shows: all that its first frame needs.
+    static std::vector<std::string> pictures();
 
     // Where letter `i` starts and how far it moves, for a visible width `w`, from the
     // position `current` a new sprite stands at.

@@ -55,10 +55,10 @@ std::optional<std::string> assetDirProblem(const fs::path& assets) {
         return *problem +
                "; pass --assets DIR, the folder that holds the game's arial.ttf, Image/, Level1to20/ and "
                "fonts/";
-    // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
-    if (const auto unusable = game::firstUnusableAsset(assets)) return "cannot use asset " + *unusable;
     return std::nullopt;
 }
+
+std::string unusableAssetLine(const std::string& unusable) { return "cannot use asset " + unusable; }
 
 namespace {
 // What each flag that takes a value accepts, for the words of a refusal.

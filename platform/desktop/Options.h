@@ -34,7 +34,10 @@ std::filesystem::path defaultDataDir();
 // the build tree.
 std::filesystem::path defaultAssetDir();
 // What keeps `assets` from serving as the asset root, as one line (it cannot be read, is no
-// directory, lacks a file the game needs or has one that does not decode), or nothing.
+// directory or lacks a file the game needs), or nothing. Whether each file decodes is for
+// game::AssetCheck, which may run beside the start.
 std::optional<std::string> assetDirProblem(const std::filesystem::path& assets);
+// The line that reports the asset check's verdict `unusable`.
+std::string unusableAssetLine(const std::string& unusable);
 
 }  // namespace platform::desktop

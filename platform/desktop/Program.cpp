@@ -1,5 +1,6 @@
 #include "platform/desktop/Program.h"
 
+#include "game/app/RequiredAssets.h"
 #include "platform/desktop/HeadlessRunner.h"
 
 #include <cstdio>
@@ -14,12 +15,21 @@ int runProgram(int argc, char** argv, const Backends& backends) {
         std::fprintf(stderr, "riddle: %s\n", problem->c_str());
         return 2;
     }
+    // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
+    // The window shows its splash while the check runs; a script gets no event before it ends.
+    game::AssetCheck check(options->assets);
+    if (options->headless || !backends.window) {
+        if (const auto& unusable = check.verdict()) {
+            std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
+            return 2;
+        }
+    }
     if (options->headless) return runHeadless(*options, backends.drawing);
     if (!backends.window) {
         std::fprintf(stderr, "riddle: this build has no window; run it with --headless\n");
         return 2;
     }
-    return backends.window(*options);
+    return backends.window(*options, check);
 }
 
 }  // namespace platform::desktop

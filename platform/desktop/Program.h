@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace game {
+class AssetCheck;
+}
+
 namespace platform::desktop {
 
 // What a build of the riddle program has beyond the headless runner's logic, handed over by
@@ -12,8 +16,9 @@ namespace platform::desktop {
 struct Backends {
     // The headless runner's drawing for `--draw` and screenshots.
     DrawingFactory drawing;
-    // Plays the game in a window until it closes; returns the exit status.
-    std::function<int(const Options&)> window;
+    // Plays the game in a window until it closes, beside the check of the files (runWindow);
+    // returns the exit status.
+    std::function<int(const Options&, game::AssetCheck&)> window;
 };
 
 // The riddle program: reads the flags, checks the assets, runs the window or the headless

@@ -1,6 +1,8 @@
 #include "platform/desktop/WindowHost.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/host/HostSession.h"
+#include "game/app/RequiredAssets.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::desktop {
 namespace {
@@ -23,20 +26,56 @@ namespace {
 constexpr const char* kTitle = "Riddle Wheels";
 constexpr int kStoppedWaitMs = 500;
 
+// The host log's lines of a start not yet known to succeed: a start over an unusable file
+// says that in its one line and nothing else, though the window may already be open.
+class HeldLog final : public engine::LogSink {
+public:
+    HeldLog() : previous_(engine::setHostLogSink(this)) {}
+    ~HeldLog() override { release(true); }
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
+
+    void write(engine::LogPriority priority, std::string_view tag, std::string_view text) override {
+        lines_.push_back({priority, std::string(tag), std::string(text)});
+    }
+    // Puts the previous log back, and writes the lines held to it when `keep`.
+    void release(bool keep) {
+        if (released_) return;
+        released_ = true;
+        engine::setHostLogSink(previous_);
+        if (keep)
+            for (const Line& line : lines_) engine::hostLog(line.priority, line.tag, line.text);
+        lines_.clear();
+    }
+
+private:
+    struct Line {
+        engine::LogPriority priority;
+        std::string tag, text;
+    };
+    engine::LogSink* previous_;
+    std::vector<Line> lines_;
+    bool released_ = false;
+};
+
 // One run of the game in a window: the host start, then frames until the window closes or
 // the game asks to close.
 class WindowSession {
 public:
-    WindowSession(const Options& options, std::unique_ptr<ScriptRecorder> recorder)
+    WindowSession(const Options& options, game::AssetCheck& check, std::unique_ptr<ScriptRecorder> recorder)
         : options_(options),
+          check_(check),
           reactions_(options.assets, browser_),
           host_(options.missing, reactions_),
           session_(
               {.assetRoot = options.assets, .dataDir = options.dataDir, .java = &host_, .observer = nullptr}),
           recorder_(std::move(recorder)) {}
 
-    // Starts the game; false with a one-line reason in `error` when it cannot.
+    // Starts the game; false with a one-line reason in `error` when it cannot. The host log is
+    // held until the asset check's verdict; after a start that fails, releaseStartLog() writes
+    // it out (`keep`) or drops it.
     bool start(std::string& error);
+    void releaseStartLog(bool keep) { startLog_.release(keep); }
     // Runs until the end; returns the exit status.
     int run();
 
@@ -48,8 +87,14 @@ private:
     void runFrame();
     void enterBackground();
     void enterForeground();
+    // Takes the asset check's verdict, waiting for it; false (the program to end) when it names
+    // an unusable file.
+    bool assetsServe();
 
+    HeldLog startLog_;
     const Options& options_;
+    game::AssetCheck& check_;
+    bool assetsChecked_ = false;
     BrowserLauncher browser_;
     DesktopHost reactions_;
     platform::common::HostStandIn host_;
@@ -75,6 +120,8 @@ bool WindowSession::start(std::string& error) {
                             .gles2 = options_.renderer == RendererKind::Gles2},
                            error);
     if (!window_) return false;
+    // The caller names the unusable picture.
+    if (!check_.splashServes()) return false;
     session_.setDrawableSize(window_->drawingSize());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
@@ -100,10 +147,23 @@ int WindowSession::run() {
         pumpEvents();
         if (quit_ || !director().isAnimating()) continue;
         runFrame();
+        // The first frame shows the splash while the check of the other files ends; the game
+        // goes no further before it has.
+        if (!assetsChecked_ && !assetsServe()) break;
         // The handler that asked runs to its end inside the frame; the program ends after it.
         if (reactions_.isCloseRequested()) quit_ = true;
     }
     return status_;
+}
+
+bool WindowSession::assetsServe() {
+    assetsChecked_ = true;
+    const std::optional<std::string>& unusable = check_.verdict();
+    startLog_.release(!unusable);
+    if (!unusable) return true;
+    std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
+    status_ = 2;
+    return false;
 }
 
 void WindowSession::pumpEvents() {
@@ -199,25 +259,24 @@ void WindowSession::enterForeground() {
 
 }  // namespace
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, game::AssetCheck& check) {
     std::string error;
+    // An unusable file is the reason the start failed, or would have been a moment later: it
+    // is what the one line says, with or without a display.
+    const auto fail = [&] {
+        const std::optional<std::string>& unusable = check.verdict();
+        std::fprintf(stderr, "riddle: %s\n", (unusable ? unusableAssetLine(*unusable) : error).c_str());
+        return 2;
+    };
     const std::unique_ptr<VideoSubsystem> video =
         VideoSubsystem::open(error, options.renderer == RendererKind::Gles2);
-    if (!video) {
-        std::fprintf(stderr, "riddle: %s\n", error.c_str());
-        return 2;
-    }
+    if (!video) return fail();
     std::unique_ptr<ScriptRecorder> recorder;
-    if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error))) {
-        std::fprintf(stderr, "riddle: %s\n", error.c_str());
-        return 2;
-    }
-    WindowSession session(options, std::move(recorder));
-    if (!session.start(error)) {
-        std::fprintf(stderr, "riddle: %s\n", error.c_str());
-        return 2;
-    }
-    return session.run();
+    if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error))) return fail();
+    WindowSession session(options, check, std::move(recorder));
+    if (session.start(error)) return session.run();
+    session.releaseStartLog(!check.verdict());
+    return fail();
 }
 
 }  // namespace platform::desktop

@@ -2,9 +2,15 @@
 
 #include "platform/desktop/Options.h"
 
+namespace game {
+class AssetCheck;
+}
+
 namespace platform::desktop {
 
-// Plays the game in a desktop window until it is closed. Returns the exit status.
-int runWindow(const Options& options);
+// Plays the game in a desktop window until it is closed. Returns the exit status. The splash
+// shows once `check` has passed its pictures; after the first frame the window waits for the
+// rest of it, and an unusable file ends the program with status 2 and one line naming it.
+int runWindow(const Options& options, game::AssetCheck& check);
 
 }  // namespace platform::desktop

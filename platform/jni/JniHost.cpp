@@ -6,10 +6,17 @@
 #include "engine/host/HostSession.h"
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "engine/scene/Scene.h"
+#include "game/app/RequiredAssets.h"
 
 namespace platform::jni {
 namespace {
+constexpr const char* kLogTag = "riddle-jni";
+
 engine::Size frameSizeOf(int width, int height) { return {float(width), float(height)}; }
+
+void refuseStart(const std::string& problem) {
+    engine::hostLog(engine::LogPriority::Error, kLogTag, "the game cannot start: " + problem);
+}
 }  // namespace
 
 JniHost::JniHost() = default;
@@ -40,23 +47,27 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
 
 void JniHost::launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
     // A game started over bad files would show buttons of no size or lose its progress.
-    if (const auto problem = startProblem(assetDir, dataDir)) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "the game cannot start: " + *problem);
-        return;
-    }
+    if (const auto problem = game::assetRootProblem(assetDir)) return refuseStart(*problem);
+    auto check = std::make_unique<game::AssetCheck>(assetDir);
+    // An unusable file is named first, as it would be were the data directory good.
+    if (const auto problem = dataDirProblem(dataDir))
+        return refuseStart(check->verdict() ? unusableAssetProblem(*check->verdict()) : *problem);
+    if (!check->splashServes()) return refuseStart(unusableAssetProblem(*check->verdict()));
     auto session = std::make_unique<engine::HostSession>(engine::EngineConfig{
         .assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
     std::string error;
     if (!session->prepare(error)) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
+        engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         return;
     }
     session_ = std::move(session);
+    check_ = std::move(check);
+    framesRun_ = 0;
     session_->setDrawableSize({float(width), float(height)});
     clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", error);
+        engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         shutdown();
     }
 }
@@ -67,7 +78,20 @@ void JniHost::surfaceCreated() {
 }
 
 void JniHost::frame() {
-    if (isRunning()) session_->frame(clock_.step(session_->stepSec()), canvas());
+    if (!isRunning()) return;
+    // The first frame shows the splash while the check of the other files ends (the view
+    // presents it once this returns); the game goes no further before it has.
+    if (check_ && framesRun_ > 0) {
+        const std::optional<std::string> unusable = check_->verdict();
+        check_.reset();
+        if (unusable) {
+            refuseStart(unusableAssetProblem(*unusable));
+            shutdown();
+            return;
+        }
+    }
+    ++framesRun_;
+    session_->frame(clock_.step(session_->stepSec()), canvas());
 }
 
 // Made once the game has chosen its design size, and again should it change.
@@ -101,6 +125,7 @@ void JniHost::resume() {
 
 void JniHost::shutdown() {
     if (!isRunning()) return;
+    check_.reset();
     canvas_.reset();
     session_.reset();
     stage_ = Stage::ShutDown;

@@ -17,6 +17,10 @@ class Gles2Canvas;
 }
 }  // namespace engine
 
+namespace game {
+class AssetCheck;
+}
+
 namespace platform::jni {
 
 // The engine a Java host drives, and where it stands in its life. Every call comes from the
@@ -35,7 +39,9 @@ public:
 
     // Starts the game (anew after a shutdown) on a surface of `width` x `height` pixels; while
     // it runs, a later call (a surface made anew or resized) only changes the frame size. Bad
-    // assets or data directory (see startProblem) leave it not started, with one log line.
+    // assets or data directory leave it not started, with one log line: missing files, a bad
+    // data directory or an unusable splash picture at once, any other unusable file in the
+    // second frame, once the first has shown the splash.
     void surfaceReady(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
     // The GL context current on this thread is new (the old one is gone with everything made
     // in it): drawing makes its GL objects again. Frames draw only once this has been said.
@@ -70,6 +76,9 @@ private:
     std::unique_ptr<engine::HostSession> session_;
     // Declared after the session, so it goes first: its textures are of the session's pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
+    // The check of the files beside the start, until its verdict is taken.
+    std::unique_ptr<game::AssetCheck> check_;
+    long framesRun_ = 0;
     engine::FrameClock clock_;
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;

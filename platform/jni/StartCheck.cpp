@@ -1,7 +1,5 @@
 #include "platform/jni/StartCheck.h"
 
-#include "game/app/RequiredAssets.h"
-
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -9,7 +7,6 @@
 namespace platform::jni {
 namespace fs = std::filesystem;
 
-namespace {
 std::optional<std::string> dataDirProblem(const fs::path& dataDir) {
     // Without one, progress would silently live in memory only and be lost at the next start.
     if (dataDir.empty()) return "no data directory given: progress could not be kept";
@@ -21,12 +18,7 @@ std::optional<std::string> dataDirProblem(const fs::path& dataDir) {
         return "data directory " + dataDir.string() + " is not writable: " + std::strerror(errno);
     return std::nullopt;
 }
-}  // namespace
 
-std::optional<std::string> startProblem(const fs::path& assetDir, const fs::path& dataDir) {
-    if (auto problem = game::assetRootProblem(assetDir)) return problem;
-    if (auto unusable = game::firstUnusableAsset(assetDir)) return "cannot use asset " + *unusable;
-    return dataDirProblem(dataDir);
-}
+std::string unusableAssetProblem(const std::string& unusable) { return "cannot use asset " + unusable; }
 
 }  // namespace platform::jni

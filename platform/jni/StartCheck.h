@@ -6,11 +6,12 @@
 
 namespace platform::jni {
 
-// Why the game cannot start over what a Java host gave it, as one line for the host log: an
-// asset root that is no directory, lacks a file or holds one that does not decode, or a data
-// directory that is not given or cannot be written (made first when missing). Nothing when
-// it can start.
-std::optional<std::string> startProblem(const std::filesystem::path& assetDir,
-                                        const std::filesystem::path& dataDir);
+// Why the game cannot keep progress in the data directory a Java host gave it, as one line for
+// the host log: none is given, or it cannot be written (made first when missing). Nothing when
+// it serves. The asset root's problems are game::assetRootProblem's and game::AssetCheck's.
+std::optional<std::string> dataDirProblem(const std::filesystem::path& dataDir);
+
+// The log line's text for the asset check's verdict `unusable` ("PATH: why").
+std::string unusableAssetProblem(const std::string& unusable);
 
 }  // namespace platform::jni

@@ -73,6 +73,8 @@ JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_destroyContext(JNIEnv*,
 // What a surface view does after each onDrawFrame; with no window to swap, a flush.
 JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_swapBuffers(JNIEnv*, jclass) { glFlush(); }
 
+JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_finish(JNIEnv*, jclass) { glFinish(); }
+
 JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_glError(JNIEnv*, jclass) {
     return jint(glGetError());
 }

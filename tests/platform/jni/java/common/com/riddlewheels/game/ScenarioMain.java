@@ -24,7 +24,8 @@ public final class ScenarioMain {
             Map.entry("frame-rate", FrameRateScenario::new),
             Map.entry("gl-draw", GlDrawScenario::new),
             Map.entry("gl-art-set", GlArtSetScenario::new),
-            Map.entry("gl-soak", GlSoakScenario::new));
+            Map.entry("gl-soak", GlSoakScenario::new),
+            Map.entry("first-frame", FirstFrameScenario::new));
 
     private ScenarioMain() {}
 

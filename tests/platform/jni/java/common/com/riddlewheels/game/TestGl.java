@@ -21,6 +21,9 @@ final class TestGl {
     /** Ends a drawn frame as a surface view's swap does after onDrawFrame. */
     static native void swapBuffers();
 
+    /** Returns once everything drawn so far is in the framebuffer. */
+    static native void finish();
+
     static native int glError();
 
     /** How many of the texture names 1..upTo are textures in the current context. */
