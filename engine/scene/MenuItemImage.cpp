@@ -18,6 +18,11 @@ void MenuItemImage::activate() {
     if (callback_) callback_(this);
 }
 
+void MenuItemImage::setNormalImage(std::string_view normalImage) {
+    normal_ = PictureRef(engine().resources(), normalImage);
+    setContentSize(normal_.designSize());
+}
+
 const std::string& MenuItemImage::shownImagePath() const {
     return selected_ && pressed_ ? pressed_->path() : normal_.path();
 }

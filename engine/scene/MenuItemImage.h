@@ -29,6 +29,8 @@ public:
     void unselected() { selected_ = false; }
     bool isSelected() const { return selected_; }
     void activate();
+    // Shows `normalImage` from now on (a switch showing its state); the size follows it.
+    void setNormalImage(std::string_view normalImage);
 
     // The picture drawn now.
     const std::string& shownImagePath() const;

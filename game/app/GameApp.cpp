@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "game/screens/Routes.h"
+#include "game/screens/SoundSwitch.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director.openGLView()->setDesignResolutionSize(engine::kDesignSize.width, engine::kDesignSize.height,
                                                    engine::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(1.0f / 60);
+    SoundSwitch::applyStored(engine::Engine::current());
     director.runWithScene(routes::splash());
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/levels/Levels.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/Routes.h"
+#include "game/screens/Sounds.h"
 
 #include <algorithm>
 
@@ -95,12 +96,16 @@ void LevelLayer::addWheel(std::size_t i) {
 
 void LevelLayer::update(float) {
     if (solved) {
+        // The panels' first move is the door starting to open; each later frame adds its own.
+        if (!doorHeard) engine().audio().play(sounds::kDoor);
+        doorHeard = true;
         leftPanel->runAction(engine::MoveBy::create(1, {-10, 0}));
         rightPanel->runAction(engine::MoveBy::create(1, {10, 0}));
     }
     bool spelled = wheelsSpell(record_.answer);
     for (std::size_t i = 0; !spelled && i < record_.alternativeAnswers.size(); ++i)
         spelled = wheelsSpell(record_.alternativeAnswers[i]);
+    if (spelled && !solved) engine().audio().play(sounds::kSolved);
     if (spelled) solved = true;
 }
 
@@ -140,7 +145,8 @@ void LevelLayer::stepWheelsAt(engine::Vec2 point, int steps) {
 
 void LevelLayer::stepWheel(std::size_t i, int steps) {
     std::int8_t c = wheelLetters[i];
-    if (solved || c > 'Z') return;
+    if (solved || c > 'Z' || steps == 0) return;
+    engine().audio().play(steps > 0 ? sounds::kWheelForward : sounds::kWheelBack);
     for (; steps > 0; --steps) c = c == 'Z' ? std::int8_t('A') : std::int8_t(c + 1);
     for (; steps < 0; ++steps) c = c <= 'A' ? std::int8_t('Z') : std::int8_t(c - 1);
     setWheelLetter(i, c);
@@ -184,6 +190,7 @@ bool LevelLayer::playWheelKey(engine::KeyCode code) {
     }
     if (!engine::isLetterKey(code)) return false;
     if (!solved && wheelLetters[highlighted] <= 'Z') {
+        engine().audio().play(sounds::kWheelForward);
         setWheelLetter(highlighted, std::int8_t(engine::letterOf(code)));
         moveHighlight(+1);
     }

@@ -73,6 +73,7 @@ private:
 
     // Observers of children of this layer, valid while it lives.
     bool solved = false;
+    bool doorHeard = false;  // the door's sound is played once, as it starts to open
     engine::Sprite* leftPanel = nullptr;
     engine::Sprite* rightPanel = nullptr;
     std::array<engine::Sprite*, kMaxWheels> wheelSprites{};

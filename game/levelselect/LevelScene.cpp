@@ -9,6 +9,8 @@
 #include "engine/text/Format.h"
 #include "game/screens/GameScene.h"
 #include "game/screens/Routes.h"
+#include "game/screens/SoundSwitch.h"
+#include "game/screens/Sounds.h"
 
 #include <algorithm>
 
@@ -98,6 +100,7 @@ void LevelScene::addCell(engine::Sprite& page, int n, int best) {
 void LevelScene::Levels(int n) {
     auto level = routes::level(n);
     if (!level) return;
+    engine().audio().play(sounds::kButton);
     engine().director().replaceScene(std::move(level), routes::kFadeSec);
 }
 
@@ -135,6 +138,7 @@ void LevelScene::turnPage(int step) {
 
 void LevelScene::slide(float dx, int pageStep) {
     sliding = true;
+    engine().audio().play(dx < 0 ? sounds::kPageLeft : sounds::kPageRight);
     for (int i = 0; i < kPageCount - 1; ++i)
         pages[std::size_t(i)]->runAction(engine::MoveBy::create(kSlideSec, {dx, 0}));
     // The last page's move carries the step, so the page changes when the slide has ended.
@@ -149,6 +153,8 @@ void LevelScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     using engine::KeyCode;
     if (code == KeyCode::Back) {
         engine().director().replaceScene(routes::mainMenu(), routes::kFadeSec);
+    } else if (SoundSwitch::isToggleKey(code)) {
+        SoundSwitch::toggle(engine());
     } else if (code == KeyCode::Left || code == KeyCode::Right) {
         turnPage(code == KeyCode::Right ? +1 : -1);
     } else if (code == KeyCode::Enter && !sliding) {

@@ -7,6 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "game/bridge/HostBridge.h"
 #include "game/screens/Routes.h"
+#include "game/screens/SoundSwitch.h"
+#include "game/screens/Sounds.h"
 
 #include <vector>
 
@@ -41,25 +43,55 @@ bool MainMenuScene::init() {
     privacy->setPosition(o.x + 0.85f * w, o.y + 0.10f * h);
     privacy->setScale(1);
 
+    // The speaker sits in the top right corner, clear of the other buttons.
+    auto speaker = engine::MenuItemImage::create(speakerImage(), "",
+                                                 [this](engine::Node* sender) { ToggleSound(sender); });
+    speaker->setPosition(o.x + 0.95f * w, o.y + 0.91f * h);
+    speaker->setScale(1);
+    this->speaker = speaker.get();
+
     std::vector<std::unique_ptr<engine::MenuItemImage>> items;
     items.push_back(std::move(play));
     items.push_back(std::move(more));
     items.push_back(std::move(privacy));
+    items.push_back(std::move(speaker));
     auto menu = engine::Menu::createWithItems(std::move(items));
     menu->setPosition(0, 0);
     addChild(std::move(menu), 0);
+    engine().audio().playMusic(sounds::kMusic);
     return true;
 }
 
+const char* MainMenuScene::speakerImage() {
+    return SoundSwitch::isOn(engine()) ? "Image/soundOn.png" : "Image/soundOff.png";
+}
+
+void MainMenuScene::ToggleSound(engine::Node* sender) {
+    SoundSwitch::toggle(engine());
+    static_cast<engine::MenuItemImage*>(sender)->setNormalImage(speakerImage());
+    engine().audio().play(sounds::kButton);
+}
+
 void MainMenuScene::GoToLevelScene(engine::Node*) {
+    engine().audio().play(sounds::kButton);
     engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
 }
 
-void MainMenuScene::GoToMorePage(engine::Node*) { callHostMethod(kGameInfo, "moreGames"); }
+void MainMenuScene::GoToMorePage(engine::Node*) {
+    engine().audio().play(sounds::kButton);
+    callHostMethod(kGameInfo, "moreGames");
+}
 
-void MainMenuScene::GoToPrivacy(engine::Node*) { callHostMethod(kGameInfo, "privacyPolicy"); }
+void MainMenuScene::GoToPrivacy(engine::Node*) {
+    engine().audio().play(sounds::kButton);
+    callHostMethod(kGameInfo, "privacyPolicy");
+}
 
 void MainMenuScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (SoundSwitch::isToggleKey(code)) {
+        SoundSwitch::toggle(engine());
+        if (speaker) speaker->setNormalImage(speakerImage());
+    }
     if (code != engine::KeyCode::Back) return;
     if (!callHostMethod(kAppActivity, "closeApp")) return;
     callHostMethod(kAppActivity, "showIntestial");

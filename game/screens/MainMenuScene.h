@@ -5,10 +5,15 @@
 
 #include <memory>
 
+namespace engine {
+class MenuItemImage;
+}
+
 namespace game {
 
 // The hub: play leads to the level select; more games and privacy ask the host to open its
-// pages; the back key asks the host to close the app.
+// pages; the back key asks the host to close the app; the speaker in the corner (and the M
+// key) turns sound and music off and on.
 class MainMenuScene : public engine::Layer {
 public:
     ~MainMenuScene() override;
@@ -19,8 +24,13 @@ public:
     void GoToLevelScene(engine::Node* sender);
     void GoToMorePage(engine::Node* sender);
     void GoToPrivacy(engine::Node* sender);
+    void ToggleSound(engine::Node* sender);
 
     std::string_view screenName() const override { return "MainMenuScene"; }
+
+private:
+    const char* speakerImage();
+    engine::MenuItemImage* speaker = nullptr;  // in this layer's menu, living as long as it does
 };
 
 }  // namespace game

@@ -5,12 +5,16 @@
 #include "engine/scene/SceneFactory.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
+#include "game/screens/Sounds.h"
 
 namespace game {
 namespace {
 constexpr float kFlightSec = 2.0f;
 constexpr float kElasticPeriod = 0.35f;
 constexpr float kMenuAfterSec = 2.5f;
+// The elastic ease first reaches its end a quarter period in: the letters land there, then
+// bounce about it.
+constexpr float kLandingSec = kFlightSec * kElasticPeriod / 4;
 
 // The spread: how far even letters start left of x = 200, and odd ones right, per index.
 int spread(float w) { return int(w * 0.5f + 50); }
@@ -61,6 +65,7 @@ bool SplashScene::init() {
         letter->setScale(0);
         letter->runAction(engine::ScaleTo::create(kFlightSec, 1));
     }
+    scheduleOnce([this](float) { engine().audio().play(sounds::kSplashLand); }, kLandingSec);
     scheduleOnce([this](float dt) { GoToMainMenuScene(dt); }, kMenuAfterSec);
     return true;
 }

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneFactory.h"
 #include "engine/scene/Sprite.h"
 #include "game/screens/Routes.h"
+#include "game/screens/SoundSwitch.h"
+#include "game/screens/Sounds.h"
 
 namespace game {
 
@@ -22,10 +24,13 @@ bool comingSoonScene::init() {
 
     addChild(engine::Sprite::create("Image/commingbg.jpg"), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
+    // A timer starts with the screen's first frame, so the theme begins as the fade does.
+    scheduleOnce([this](float) { engine().audio().play(sounds::kClosing); }, 0);
     return true;
 }
 
 void comingSoonScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
+    if (SoundSwitch::isToggleKey(code)) SoundSwitch::toggle(engine());
     if (code != engine::KeyCode::Back) return;
     engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
 }

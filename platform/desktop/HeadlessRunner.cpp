@@ -8,6 +8,7 @@
 #include "platform/common/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
+#include "platform/desktop/WavWriter.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,6 +40,9 @@ public:
 
 private:
     void frames(int n);
+    // The mix of one logic step into --audio's file; in the background the device plays on
+    // too, and hears the silence the paused mixer gives.
+    void recordStep();
     bool execute(const Command& c, const Script& script);
     void touch(engine::TouchPhase phase, engine::Vec2 p) { session_.touch(phase, 0, p); }
     bool screenshot(const std::string& file);
@@ -54,13 +58,26 @@ private:
 
     std::unique_ptr<OffscreenDrawing> drawing_;  // made on first use
     bool drawEveryFrame_ = false;
+    std::unique_ptr<WavWriter> audio_;
+    std::vector<std::int16_t> step_;
 };
+
+void Runner::recordStep() {
+    if (!audio_) return;
+    step_.resize(2 * std::size_t(engine::Mixer::kFramesPerStep));
+    session_.engine().audio().mixer().render(step_.data(), engine::Mixer::kFramesPerStep);
+    audio_->write(step_.data(), step_.size());
+}
 
 void Runner::frames(int n) {
     for (int i = 0; i < n; ++i) {
-        if (!session_.isRunningFrames()) return;  // in the background no frame runs
-        ++frame_;
-        session_.frame(session_.stepSec(), drawEveryFrame_ ? &drawing_->canvas() : nullptr);
+        if (session_.isRunningFrames()) {
+            ++frame_;
+            session_.frame(session_.stepSec(), drawEveryFrame_ ? &drawing_->canvas() : nullptr);
+        } else if (!audio_) {
+            return;  // in the background no frame runs
+        }
+        recordStep();
     }
 }
 
@@ -141,6 +158,13 @@ int Runner::run(const Script& script) {
         return 2;
     }
     drawEveryFrame_ = options_.draw;
+    if (!options_.audio.empty()) {
+        audio_ = WavWriter::create(options_.audio, engine::Mixer::kRate, 2, error);
+        if (!audio_) {
+            std::cerr << "riddle: --audio: " << error << "\n";
+            return 2;
+        }
+    }
     const float scale = float(options_.scale);
     session_.setDrawableSize({engine::kDesignSize.width * scale, engine::kDesignSize.height * scale});
     if (!session_.start(nullptr, error)) {
@@ -154,6 +178,10 @@ int Runner::run(const Script& script) {
         break;
     }
     printer_.print("exit", {{"frames", frame_}});
+    if (audio_ && !audio_->finish(error)) {
+        std::cerr << "riddle: --audio: " << error << "\n";
+        if (status == 0) status = 2;
+    }
     return status;
 }
 

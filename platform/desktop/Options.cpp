@@ -65,7 +65,7 @@ namespace {
 const std::map<std::string_view, std::string_view> kAccepted = {
     {"--data-dir", "a folder"}, {"--assets", "a folder"},
     {"--record", "a file"},     {"--script", "a file, or - for standard input"},
-    {"--scale", "1 or 2"},
+    {"--scale", "1 or 2"},      {"--audio", "a file"},
 };
 
 // The first flag given an empty value ("--data-dir ''" or "--data-dir="), which the parser
@@ -105,7 +105,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     CLI::App cli{"Riddle Wheels: a riddle game of 64 letter-wheel levels", "riddle"};
     cli.footer(helpFooter());
     cli.set_version_flag("--version", std::string("riddle ") + RIDDLE_VERSION);
-    std::string dataDir, assets, record;
+    std::string dataDir, assets, record, audio;
     cli.add_option("--data-dir", dataDir, "where progress (store.json) is saved")->type_name("DIR");
     cli.add_option("--assets", assets, "the folder of the game's art and fonts")->type_name("DIR");
     cli.add_flag("--headless", o.headless, "no window; fixed 1/60 s frames; read a script");
@@ -125,6 +125,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
         ->type_name("1|2");
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")
         ->type_name("FILE");
+    cli.add_option("--audio", audio, "headless: write the run's sound mix (48 kHz, stereo, 16-bit WAV)")
+        ->type_name("FILE.wav");
     if (const auto flag = flagWithEmptyValue(argc, argv)) {
         refuse(exitStatus, std::string(*flag) + " was given an empty value; it takes " +
                                std::string(kAccepted.at(*flag)));
@@ -149,6 +151,11 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     o.dataDir = dataDir.empty() ? defaultDataDir() : fs::path(dataDir);
     o.assets = assets.empty() ? defaultAssetDir() : fs::path(assets);
     o.record = record;
+    o.audio = audio;
+    if (!o.audio.empty() && !o.headless) {
+        refuse(exitStatus, "--audio is for --headless runs; the window plays its sound");
+        return std::nullopt;
+    }
     o.renderer = renderer == "gles2" ? RendererKind::Gles2 : RendererKind::Sdl;
     return o;
 }

@@ -21,6 +21,7 @@ struct Options {
     int scale = 1;  // headless: the art set drawn from, and screenshots at this many times the design size
     std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
     std::filesystem::path record;
+    std::filesystem::path audio;  // headless: the run's sound mix as a WAV file
 };
 
 // Parses argv; on a bad command line prints one line (or the help/version) and returns the

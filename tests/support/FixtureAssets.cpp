@@ -82,6 +82,8 @@ void writeEveryAsset(const fs::path& root) {
     image("Image/play2.png", F::kPlay, {120, 60, 20});
     image("Image/more.png", F::kSmallButton);
     image("Image/ppBtn.png", F::kSmallButton);
+    image("Image/soundOn.png", F::kSpeaker, {40, 140, 210});
+    image("Image/soundOff.png", F::kSpeaker, {120, 130, 140});
     image("Image/locked.png", F::kCell, {90, 90, 90});
     image("Image/unlocked.png", F::kCell, {40, 160, 60});
     image("Level1to20/board.png", F::kBoard, {120, 80, 40});
@@ -93,6 +95,8 @@ void writeEveryAsset(const fs::path& root) {
     writeBitmapFontUnder(root, "Level1to20/text.fnt", 1);
     writeBitmapFontUnder(root, "fonts/lvlpgfont-export.fnt", 1);
     fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", root / "arial.ttf");
+    // The game's own sounds: small, and what the mixer tests of whole flows listen for.
+    fs::copy(RIDDLE_SOURCE_SOUNDS, root / "sounds");
 }
 
 // The set as a fresh fixture holds it, encoded once (encoding is what costs): by the build,

@@ -20,6 +20,7 @@ public:
     static constexpr engine::Size kCell{100, 70};
     static constexpr engine::Size kPlay{160, 64};
     static constexpr engine::Size kSmallButton{150, 48};
+    static constexpr engine::Size kSpeaker{52, 52};
     static constexpr engine::Size kLetter{60, 64};
     // Every glyph of the fixture bitmap fonts: this wide, advancing this far.
     static constexpr int kGlyphWidth = 10;

@@ -381,15 +381,23 @@ void riddleTextFitsTheBoard() {
 }
 
 // The twice-resolution set: the same pictures at exactly twice the pixels, fonts that lay text out alike.
-const char* const kDoubledPictures[] = {
-    "Image/A.png",           "Image/D.png",           "Image/G.png",           "Image/I.png",
-    "Image/L.png",           "Image/N.png",           "Image/O.png",           "Image/backscreen.png",
-    "Image/commingbg.jpg",   "Image/loadingbg.jpg",   "Image/locked.png",      "Image/lvlbg.png",
-    "Image/mainpage.png",    "Image/more.png",        "Image/play1.png",       "Image/play2.png",
-    "Image/ppBtn.png",       "Image/unlocked.png",    "Level1to20/bg2.png",    "Level1to20/bg3.png",
-    "Level1to20/bg5.png",    "Level1to20/board.png",  "Level1to20/image6.png", "Level1to20/highlight.png",
-    "Level1to20/left1.png",  "Level1to20/left2.png",  "Level1to20/left3.png",  "Level1to20/right1.png",
-    "Level1to20/right2.png", "Level1to20/right3.png", "Level1to20/text.png",   "fonts/lvlpgfont-export.png"};
+const char* const kDoubledPictures[] = {"Image/A.png",           "Image/D.png",
+                                        "Image/G.png",           "Image/I.png",
+                                        "Image/L.png",           "Image/N.png",
+                                        "Image/O.png",           "Image/backscreen.png",
+                                        "Image/commingbg.jpg",   "Image/loadingbg.jpg",
+                                        "Image/locked.png",      "Image/lvlbg.png",
+                                        "Image/mainpage.png",    "Image/more.png",
+                                        "Image/play1.png",       "Image/play2.png",
+                                        "Image/ppBtn.png",       "Image/soundOff.png",
+                                        "Image/soundOn.png",     "Image/unlocked.png",
+                                        "Level1to20/bg2.png",    "Level1to20/bg3.png",
+                                        "Level1to20/bg5.png",    "Level1to20/board.png",
+                                        "Level1to20/image6.png", "Level1to20/highlight.png",
+                                        "Level1to20/left1.png",  "Level1to20/left2.png",
+                                        "Level1to20/left3.png",  "Level1to20/right1.png",
+                                        "Level1to20/right2.png", "Level1to20/right3.png",
+                                        "Level1to20/text.png",   "fonts/lvlpgfont-export.png"};
 
 void doubledPicturesHaveTwiceTheSize() {
     for (const char* f : kDoubledPictures) {

@@ -158,6 +158,48 @@ void smallButton(ArtContext& ctx, const char* label, Rgb colour, const char* fil
     ctx.out.png(file, c);
 }
 
+// The sound switch of the menu's corner: a round button with a speaker, sounding (two arcs of
+// waves) when on, crossed out when off.
+void speakerButton(ArtContext& ctx, bool on) {
+    Canvas c = ctx.out.canvas(52, 52);
+    ButtonLook look;
+    look.base = on ? hex(0x2D8FD5) : hex(0x7D8590);
+    look.radius = 22;
+    look.lip = 4;
+    const Rect face = candyButton(c, {2, 2, 48, 46}, look);
+    cairo_t* cr = c.cr();
+    const double x = face.cx() - 9, y = face.cy();
+    cairo_move_to(cr, x - 7, y - 5);
+    cairo_line_to(cr, x - 1, y - 5);
+    cairo_line_to(cr, x + 6, y - 11);
+    cairo_line_to(cr, x + 6, y + 11);
+    cairo_line_to(cr, x - 1, y + 5);
+    cairo_line_to(cr, x - 7, y + 5);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColour(cr, darker(look.base, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    setColour(cr, pal::white);
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.6);
+    if (on) {
+        for (double r : {7.0, 12.5}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + 7, y, r, -0.9, 0.9);
+        }
+    } else {
+        cairo_move_to(cr, x + 11, y - 6);
+        cairo_line_to(cr, x + 22, y + 6);
+        cairo_move_to(cr, x + 22, y - 6);
+        cairo_line_to(cr, x + 11, y + 6);
+    }
+    setColour(cr, pal::white);
+    cairo_stroke(cr);
+    ctx.out.png(on ? "Image/soundOn.png" : "Image/soundOff.png", c);
+}
+
 }  // namespace
 
 void makeMainMenu(ArtContext& ctx) {
@@ -166,6 +208,8 @@ void makeMainMenu(ArtContext& ctx) {
     playButton(ctx, true);
     smallButton(ctx, "More Games", hex(0x17A897), "Image/more.png");
     smallButton(ctx, "Privacy", hex(0x6E45B8), "Image/ppBtn.png");
+    speakerButton(ctx, true);
+    speakerButton(ctx, false);
 }
 
 }  // namespace artgen

@@ -15,10 +15,11 @@ SCREEN = (1280, 720)
 PLAY = (360, 192)
 MINIMUM = (DESIGN_W // 2, DESIGN_H // 2)
 TOO_SMALL = (200, 100)
-# Boxes of design pixels near the four corners of the design area, (x0, y0, x1, y1) y down.
+# Boxes of design pixels near the four corners of the design area, (x0, y0, x1, y1) y down. The
+# top right one sits under the menu's speaker button, whose crisp edges differ between the art sets.
 CORNERS = {
     "top left": (8, 8, 56, 40),
-    "top right": (DESIGN_W - 56, 8, DESIGN_W - 8, 40),
+    "top right": (DESIGN_W - 56, 76, DESIGN_W - 8, 108),
     "bottom left": (8, DESIGN_H - 40, 56, DESIGN_H - 8),
     "bottom right": (DESIGN_W - 56, DESIGN_H - 40, DESIGN_W - 8, DESIGN_H - 8),
 }
