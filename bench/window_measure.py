@@ -8,9 +8,13 @@ are those of that size. Figures are reported, not judged: run it by hand on a Re
 
     python3 bench/window_measure.py build-rel/riddle --bare build-rel/bench/bare-sdl-window \
         --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000] [--size 1600x960]
+
+With --starts N it only times exec to the first present, N starts of each program in turn, and
+gives the medians: on a busy machine one start says little.
 """
 
 import argparse
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -149,7 +153,31 @@ def report(bare, game):
         log(f"  idle on {screen}: {game[screen] / bare['idle']:.2f}x")
 
 
+def first_presents(x, args, work):
+    """Exec to first present of each program, `args.starts` times alternately: the medians."""
+    times = {"bare": [], "riddle": []}
+    for n in range(args.starts):
+        for name, command in (("bare", [args.bare, *([args.size] if args.size else [])]),
+                              ("riddle", [args.riddle, "--assets", args.assets, "--data-dir", Path(work) / "data"])):
+            probe = Probe(args.probe, work, f"{name}-{n}")
+            probe.start()
+            proc = subprocess.Popen(command, env=probe.env(x), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                times[name].append(probe.first_present_ms())
+            finally:
+                proc.terminate()
+                proc.wait(10)
+    bare, game = statistics.median(times["bare"]), statistics.median(times["riddle"])
+    log(f"exec to first present over {args.starts} starts each, medians: bare {bare:.1f} ms, riddle {game:.1f} ms, "
+        f"{game / bare:.2f}x (bare: {', '.join(f'{t:.0f}' for t in times['bare'])}; "
+        f"riddle: {', '.join(f'{t:.0f}' for t in times['riddle'])})")
+
+
 def measure(args):
+    if args.starts:
+        with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
+            first_presents(x, args, work)
+        return
     with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
         bare = measure_bare(x, args.bare, args.probe, work, args.idle, args.size)
         figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle, args.size)
@@ -173,5 +201,7 @@ if __name__ == "__main__":
     parser.add_argument("--assets", default=str(Path(__file__).resolve().parent.parent / "assets"))
     parser.add_argument("--changes", type=int, default=0)
     parser.add_argument("--idle", type=float, default=10)
+    parser.add_argument("--starts", type=int, default=0,
+                        help="only time exec to first present, this many starts of each, alternately")
     parser.add_argument("--size", help="WxH: both windows at that size, the game made so once it shows")
     measure(parser.parse_args())

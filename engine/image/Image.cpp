@@ -27,7 +27,7 @@ RgbaPixels checked(RgbaPixels pixels) {
 
 RgbaPixels RgbaPixels::transparent(int width, int height) {
     if (!fitsPictureCap(width, height)) return {};
-    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
+    return {width, height, PixelBytes(std::size_t(width) * std::size_t(height) * 4, 0)};
 }
 
 Image::Image(RgbaPixels pixels, int scale)

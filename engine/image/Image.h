@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/image/PixelMemory.h"
 
 #include <cstdint>
 #include <span>
@@ -21,7 +22,7 @@ constexpr bool fitsPictureCap(long long width, long long height) {
 struct RgbaPixels {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> bytes;
+    PixelBytes bytes;
 
     // A fully transparent buffer; empty when the size is outside the picture cap.
     static RgbaPixels transparent(int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/image/ImageDecoder.h"
 
 #include "engine/image/JpegTables.h"
+#include "engine/image/PixelMemory.h"
 
 #include <climits>
 #include <cstdint>
@@ -16,6 +17,10 @@
 // stb_image's own limit stays above the cap, so a picture over it is measured and named as
 // too large; the cap itself is applied below, before anything is decoded or allocated.
 #define STBI_MAX_DIMENSIONS (1 << 24)
+// Its buffers are a picture's size or more: from the memory that goes back once freed.
+#define STBI_MALLOC(bytes) engine::allocateSizedPixelMemory(bytes)
+#define STBI_REALLOC(block, bytes) engine::reallocateSizedPixelMemory(block, bytes)
+#define STBI_FREE(block) engine::freeSizedPixelMemory(block)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
