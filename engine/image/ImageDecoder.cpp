@@ -72,7 +72,9 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
     const std::optional<PictureFormat> format = sniffPictureFormat(bytes);
     if (!format) return fail(error, "not a PNG or JPEG picture");
     if (*format == PictureFormat::Jpeg && !huffmanTablesFit(bytes))
-        return fail(error, "damaged picture: a Huffman table holds more than 256 codes");
+        return fail(
+            error,
+            "damaged picture: a Huffman table holds more than 256 codes, or is used before it is defined");
     if (bytes.size() > std::size_t(INT_MAX)) return fail(error, "file too large");
     if (const auto size = pngHeaderSize(bytes);
         size && *format == PictureFormat::Png &&

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +106,18 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+// Found by fuzzing: the decoder read a table the file never defined, whatever memory held.
+TEST(ImageDecoder, AScanUsingAnUndefinedHuffmanTableNeverReachesTheDecoder) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() /
+                      "../../../fuzz/regressions/image/jpeg-scan-with-an-undefined-ac-table.jpg";
+    std::ifstream in(file, std::ios::binary);
+    const Bytes jpeg{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(jpeg.size(), 200u);
+    std::string error;
+    EXPECT_FALSE(engine::decodeImage(jpeg, &error).has_value());
+    EXPECT_NE(error.find("used before it is defined"), std::string::npos) << error;
 }
 
 TEST(ImageDecoder, AHuffmanTableOverItsSizeNeverReachesTheDecoder) {

@@ -22,6 +22,18 @@ final class BadStartScenario implements Scenario {
         return to;
     }
 
+    /** Points every character map record of the font at `file` past the end of the file. */
+    private static void sendCharacterMapsOutside(Path file) throws IOException {
+        final java.nio.ByteBuffer font = java.nio.ByteBuffer.wrap(Files.readAllBytes(file));
+        for (int i = 0; i < font.getShort(4); ++i) {
+            final int entry = 12 + 16 * i;
+            if (font.getInt(entry) != 0x636d6170) continue; // 'cmap'
+            final int cmap = font.getInt(entry + 8);
+            for (int r = 0; r < font.getShort(cmap + 2); ++r) font.putInt(cmap + 4 + 8 * r + 4, 0xFFFFFF00);
+        }
+        Files.write(file, font.array());
+    }
+
     private static void expectNotStarted(String assetDir, String dataDir, String what) {
         RiddleNative.surfaceReady(1280, 720, assetDir, dataDir);
         RiddleNative.frame();
@@ -40,10 +52,13 @@ final class BadStartScenario implements Scenario {
             final Path damaged = copyOfAssets(scratch.resolve("damaged"));
             final Path play = damaged.resolve("Image/play1.png");
             Files.write(play, java.util.Arrays.copyOf(Files.readAllBytes(play), 60));
+            final Path damagedFont = copyOfAssets(scratch.resolve("damaged-font"));
+            sendCharacterMapsOutside(damagedFont.resolve("arial.ttf"));
             final String data = game.dataDir.toString();
 
             expectNotStarted(plainFile.toString(), data, "a file as asset directory");
             expectNotStarted(damaged.toString(), data, "a damaged picture");
+            expectNotStarted(damagedFont.toString(), data, "a damaged font");
             expectNotStarted(GameDriver.assetDir(), null, "no data directory");
             expectNotStarted(GameDriver.assetDir(), plainFile.resolve("data").toString(), "a data directory under a file");
 
