@@ -4,6 +4,7 @@
 #include "engine/host/HostSession.h"
 #include "game/app/RequiredAssets.h"
 #include "platform/common/HostStandIn.h"
+#include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
@@ -99,6 +100,9 @@ private:
     DesktopHost reactions_;
     platform::common::HostStandIn host_;
     engine::HostSession session_;
+    // After the session, so the device stops pulling before the mixer goes. In the background
+    // it plays on the mixer's silence: stopping it mid-sound would be a click.
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<InputMapper> input_;
@@ -160,7 +164,12 @@ bool WindowSession::assetsServe() {
     assetsChecked_ = true;
     const std::optional<std::string>& unusable = check_.verdict();
     startLog_.release(!unusable);
-    if (!unusable) return true;
+    // Opened once the start is known to succeed, after the first frame: a refused start says
+    // its one line and nothing of sound devices.
+    if (!unusable) {
+        audio_ = AudioDevice::open(session_.engine().audio().mixer());
+        return true;
+    }
     std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
     status_ = 2;
     return false;

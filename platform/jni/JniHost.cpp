@@ -7,6 +7,9 @@
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "engine/scene/Scene.h"
 #include "game/app/RequiredAssets.h"
+#include "game/screens/SoundSwitch.h"
+
+#include <algorithm>
 
 namespace platform::jni {
 namespace {
@@ -60,7 +63,11 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         return;
     }
-    session_ = std::move(session);
+    {
+        std::lock_guard lock(audioMutex_);
+        session_ = std::move(session);
+        mixer_ = &session_->engine().audio().mixer();
+    }
     check_ = std::move(check);
     framesRun_ = 0;
     session_->setDrawableSize({float(width), float(height)});
@@ -127,8 +134,22 @@ void JniHost::shutdown() {
     if (!isRunning()) return;
     check_.reset();
     canvas_.reset();
-    session_.reset();
+    {
+        std::lock_guard lock(audioMutex_);
+        mixer_ = nullptr;
+        session_.reset();
+    }
     stage_ = Stage::ShutDown;
+}
+
+void JniHost::toggleSound() {
+    if (isRunning()) game::SoundSwitch::toggle(session_->engine());
+}
+
+void JniHost::renderAudio(std::int16_t* out, int frames) {
+    std::lock_guard lock(audioMutex_);
+    if (mixer_) mixer_->render(out, frames);
+    else std::fill(out, out + 2 * std::size_t(frames), std::int16_t(0));
 }
 
 std::optional<std::string> JniHost::runningScreen() const {

@@ -4,13 +4,16 @@
 #include "engine/input/Touch.h"
 #include "platform/jni/JniJavaStaticCalls.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 namespace engine {
 class Canvas;
+class Mixer;
 class HostSession;
 namespace gles2 {
 class Gles2Canvas;
@@ -55,6 +58,14 @@ public:
     void pause();
     void resume();
     void shutdown();
+    // Sound and music off when either is on, else both on; stored, as the menu's speaker does.
+    void toggleSound();
+
+    // The app's audio thread (never the game-loop thread): the next `frames` frames of the mix,
+    // 48 kHz interleaved 16-bit stereo, into `out`; silence when the game does not run. It
+    // waits only while the game thread starts or shuts the game down: every other call on
+    // the game thread hands the mixer its requests without waiting on a mix.
+    void renderAudio(std::int16_t* out, int frames);
 
     bool isRunning() const { return stage_ == Stage::Running; }
     // Where frame times come from: the steady clock unless a test sets another.
@@ -83,6 +94,10 @@ private:
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
     bool hasContext_ = false;  // surfaceCreated() has said a GL context is current
+    // The running session's mixer, for the audio thread; set and cleared under audioMutex_
+    // around the session's start and end, so a render never reaches a freed mixer.
+    std::mutex audioMutex_;
+    engine::Mixer* mixer_ = nullptr;
 };
 
 // The one host of the process. It is never destroyed: at exit the VM may already be gone.

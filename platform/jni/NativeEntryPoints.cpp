@@ -7,7 +7,9 @@
 #include "platform/jni/NativeMethod.h"
 #include "platform/jni/PendingException.h"
 
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 namespace platform::jni {
 namespace {
@@ -53,6 +55,31 @@ void shutdown(JNIEnv*, jclass) {
     guardedCall("shutdown", [] { jniHost().shutdown(); });
 }
 
+void toggleSound(JNIEnv*, jclass) {
+    guardedCall("toggleSound", [] { jniHost().toggleSound(); });
+}
+
+// On the app's audio thread. The mix goes through a buffer of this thread's own, then one
+// copy into the array: no array is pinned and no critical region holds the VM.
+jint renderAudio(JNIEnv* env, jclass, jshortArray pcm, jint frames) {
+    jint written = 0;
+    guardedCall("renderAudio", [&] {
+        const jsize length = pcm ? env->GetArrayLength(pcm) : 0;
+        if (!pcm || frames < 0 || jlong(frames) * 2 > length) {
+            engine::hostLog(engine::LogPriority::Warn, "riddle-jni",
+                            "renderAudio wants an array of at least 2 * frames shorts and frames >= 0; "
+                            "nothing rendered");
+            return;
+        }
+        thread_local std::vector<std::int16_t> mix;
+        mix.resize(2 * std::size_t(frames));
+        jniHost().renderAudio(mix.data(), frames);
+        env->SetShortArrayRegion(pcm, 0, 2 * frames, mix.data());
+        written = frames;
+    });
+    return written;
+}
+
 jstring runningScreen(JNIEnv* env, jclass) {
     jstring name = nullptr;
     guardedCall("runningScreen", [&] {
@@ -77,6 +104,8 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
         nativeMethod("resume", "()V", resume),
         nativeMethod("shutdown", "()V", shutdown),
         nativeMethod("runningScreen", "()Ljava/lang/String;", runningScreen),
+        nativeMethod("toggleSound", "()V", toggleSound),
+        nativeMethod("renderAudio", "([SI)I", renderAudio),
     };
     const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
     if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {

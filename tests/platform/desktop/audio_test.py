@@ -9,7 +9,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from xsession import Failure, WindowGame, Xvfb, check, log, main, pick_assets, run_headless, window_test_args
+from xsession import Image, WindowGame, Xvfb, check, log, main, pick_assets, run_headless, window_test_args
 
 PLAY, LEVEL_ONE, WHEEL = (360, 192), (200, 360), (320, 96)
 FRAME_BYTES = 4  # 16-bit stereo
@@ -72,7 +72,8 @@ def check_missing_device(x, riddle, assets, work, refs):
     game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", work / "silent-data"], work, env=env)
     try:
         game.wait_for_screen(refs["menu"], "the main menu with no sound device")
-        lines = [line for line in game.stderr().splitlines() if line.strip()]
+        # The program's own warnings, not the game's host log lines ("D/main: ...").
+        lines = [line for line in game.stderr().splitlines() if line.startswith("riddle:")]
     finally:
         game.stop()
     check(len(lines) == 1 and "no sound" in lines[0], f"a missing device should say one line, not {lines!r}")
@@ -85,7 +86,6 @@ def run():
         work = Path(tmp)
         assets = pick_assets(args.riddle, args.source_assets, args.fixture_maker, work)
         click, shots = headless_click(args.riddle, assets, work)
-        from xsession import Image
         refs = {name: Image.load(path) for name, path in shots.items()}
         with Xvfb() as x:
             find_click_in_window(x, args.riddle, assets, work, click, refs)

@@ -118,6 +118,8 @@ class Xvfb:
     def env(self, **extra):
         env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         env["DISPLAY"] = self.display
+        # The window's sound goes nowhere unless a test names a driver of its own.
+        env["SDL_AUDIODRIVER"] = "dummy"
         env.update(extra)
         return env
 

@@ -1,7 +1,7 @@
 package com.riddlewheels.game;
 
 /**
- * The game's native side. Every method is called on the game-loop thread (on a phone, the
+ * The game's native side. Every method but renderAudio is called on the game-loop thread (on a phone, the
  * surface view's render thread), one call at a time; the UI thread hands its input to that
  * thread rather than calling here itself. Calls before surfaceReady, and any after shutdown,
  * do nothing.
@@ -53,6 +53,23 @@ public final class RiddleNative {
 
     /** Ends the game for good; safe to call more than once. */
     public static native void shutdown();
+
+    /**
+     * Sound and music off when either is on, else both on, remembered in store.json as the
+     * main menu's speaker button does.
+     */
+    public static native void toggleSound();
+
+    /**
+     * Fills pcm with the next frames of the game's sound: 48 kHz, interleaved 16-bit stereo
+     * (2 * frames shorts; the array may be longer). Returns frames, or 0 when the arguments
+     * do not fit. The one method called from another thread: the app's audio thread (an
+     * AudioTrack writer) pulls the mix here at its own pace. It never makes the game-loop
+     * thread wait on a mix: the game thread only hands the mixer its requests, and waits here
+     * only while the game starts or shuts down. Silence before the game runs, in the
+     * background and once muted.
+     */
+    public static native int renderAudio(short[] pcm, int frames);
 
     /** The screen showing now (such as "MainMenuScene" or "Level3"), or null while none runs. */
     public static native String runningScreen();

@@ -25,7 +25,8 @@ public final class ScenarioMain {
             Map.entry("gl-draw", GlDrawScenario::new),
             Map.entry("gl-art-set", GlArtSetScenario::new),
             Map.entry("gl-soak", GlSoakScenario::new),
-            Map.entry("first-frame", FirstFrameScenario::new));
+            Map.entry("first-frame", FirstFrameScenario::new),
+            Map.entry("audio", AudioScenario::new));
 
     private ScenarioMain() {}
 
