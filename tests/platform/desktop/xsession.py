@@ -137,7 +137,12 @@ class WindowGame:
         self.x = x
         self.stderr_path = Path(workdir) / "riddle.stderr"
         self.stderr_file = open(self.stderr_path, "w")
-        self.proc = subprocess.Popen([riddle, *map(str, args)], env=env or x.env(), stdout=subprocess.DEVNULL,
+        env = dict(env or x.env())
+        # Libraries the program alone must load first (RIDDLE_PRELOAD, set by the build): not
+        # this harness, nor the X tools it runs.
+        if os.environ.get("RIDDLE_PRELOAD"):
+            env["LD_PRELOAD"] = os.environ["RIDDLE_PRELOAD"]
+        self.proc = subprocess.Popen([riddle, *map(str, args)], env=env, stdout=subprocess.DEVNULL,
                                      stderr=self.stderr_file)
         self.window = self._find_window()
         self.x.xdotool("windowfocus", "--sync", self.window)
