@@ -5,6 +5,7 @@
 #include "engine/image/ContentScale.h"
 #include "platform/web/WebPage.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace platform::web {
@@ -109,6 +110,11 @@ void WebHost::keyReleased(engine::KeyCode code) {
 void WebHost::step(engine::Vec2 cssPoint, int steps) {
     if (!isRunning() || steps == 0) return;
     session_->step(session_->director().openGLView()->screenToDesign(cssPoint), steps);
+}
+
+void WebHost::renderAudio(std::int16_t* out, int frames) {
+    if (isRunning()) session_->engine().audio().mixer().render(out, frames);
+    else std::fill(out, out + 2 * std::size_t(frames), std::int16_t(0));
 }
 
 void WebHost::pageHidden() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/host/EngineObserver.h"
 #include "engine/host/HostSession.h"
 #include "engine/input/Touch.h"
@@ -51,6 +53,9 @@ public:
     // The page mounted the art set of `scale` under the asset root.
     void artSetLoaded(int scale);
     // The page was hidden or shown again.
+    // The page's audio callback (Web Audio, on the page's one thread): the next `frames`
+    // frames of the mix, 48 kHz interleaved 16-bit stereo; silence while no game runs.
+    void renderAudio(std::int16_t* out, int frames);
     void pageHidden();
     void pageVisible();
 

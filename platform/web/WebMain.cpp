@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -53,6 +54,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_play_again() {
 // The page mounted the art set of `scale` (WebPage::loadArtSet).
 extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
     if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale);
+}
+
+// The page's Web Audio callback pulls the mix here (riddle_sound.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void riddle_audio_render(std::int16_t* out, int frames) {
+    if (platform::web::theApp && out && frames > 0) platform::web::theApp->host.renderAudio(out, frames);
 }
 
 int main(int argc, char** argv) {

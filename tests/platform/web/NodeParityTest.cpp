@@ -30,13 +30,15 @@ Script wholeGame() {
 class NodeParity : public RiddleRun {
 protected:
     // Runs `script` with the native program or its WebAssembly build over its own data directory.
-    Outcome runIn(const std::string& name, const Script& script, bool wasm) {
+    Outcome runIn(const std::string& name, const Script& script, bool wasm, bool audio = false) {
         const fs::path dir = scratch.path() / name;
         fs::create_directories(dir);
         script.save(dir / "script.txt");
-        return runProgram({"--headless", "--data-dir", (dir / "data").string(), "--assets",
-                           assets.root().string(), "--script", (dir / "script.txt").string()},
-                          dir, wasm ? kNode : std::vector<std::string>{},
+        std::vector<std::string> args = {
+            "--headless",           "--data-dir", (dir / "data").string(),      "--assets",
+            assets.root().string(), "--script",   (dir / "script.txt").string()};
+        if (audio) args.insert(args.end(), {"--audio", (dir / "mix.wav").string()});
+        return runProgram(args, dir, wasm ? kNode : std::vector<std::string>{},
                           wasm ? kWasmProgram : programPath());
     }
     std::string storeOf(const std::string& name) const {
@@ -63,6 +65,20 @@ TEST_F(NodeParity, WholeGamePrintsTheSameBytesAndLeavesTheSameStore) {
     EXPECT_EQ(native.named("store").back().value("value", 0), 65);
     EXPECT_EQ(storeOf("wasm"), storeOf("native"));
     EXPECT_FALSE(storeOf("native").empty());
+}
+
+// The mix decodes the music and mixes in integers: the same bytes from either build, over the
+// menu's music, level 1's clicks, chime and door, and a trip to the background.
+TEST_F(NodeParity, TheSoundMixOfARunIsTheSameBytes) {
+    ASSERT_TRUE(fs::is_regular_file(kWasmProgram))
+        << "no " << kWasmProgram << ": scripts/web.sh --build-only makes it";
+    Script script = solveLevel1AndMoveOn();
+    script.background().frames(20).foreground().frames(60);
+    ASSERT_EQ(runIn("native", script, false, true).status, 0);
+    ASSERT_EQ(runIn("wasm", script, true, true).status, 0);
+    const std::string native = readFile(scratch.path() / "native" / "mix.wav");
+    EXPECT_EQ(native.size(), 44 + std::size_t(script.frame) * 800 * 4);
+    EXPECT_TRUE(readFile(scratch.path() / "wasm" / "mix.wav") == native) << "the WAV files differ";
 }
 
 TEST_F(NodeParity, BadInputEndsBothBuildsAlike) {

@@ -154,6 +154,16 @@ def check_pixel_ratio(opts, work, level_one, native, references):
         page.close()
 
 
+def check_sound_started(page):
+    """After the first clicks: the AudioContext runs at 48 kHz and has pulled sound from the game."""
+    page.wait_for(lambda: page.script("return !!riddleSound.context && riddleSound.context.state === 'running'"),
+                  "the AudioContext to run after the first click")
+    check(page.script("return riddleSound.context.sampleRate") == 48000, "the AudioContext is not at 48 kHz")
+    page.wait_for(lambda: page.script("return riddleSound.pulls > 0 && riddleSound.peak > 0"),
+                  "the page to play the game's sound")
+    log(f"sound: {page.script('return riddleSound.pulls')} pulls, peak {page.script('return riddleSound.peak')}")
+
+
 def check_host_pages(page):
     game_tab = page.driver.current_window_handle
     for button, html in ((MORE, "more-games.html"), (PRIVACY, "privacy.html")):
@@ -255,10 +265,13 @@ def run():
         log("first visit: to level 1, solved, and on to level 2")
         page.open()
         page.run_frames(TO_MENU_FRAMES)
+        check(page.script("return window.riddleSound.context === null"),
+              "an AudioContext was made before the player's first click or key")
         menu = page.screenshot(work / "browser-menu.png")
         downloaded = check_drawing(page, 1, work / "browser-menu-dpr1.png", menus)
         check(downloaded == ["riddle-1x.data"], f"at 1x the page downloaded {downloaded}, not the 1x set alone")
         solved = play_level_one(page, level_one, work / "browser-solved.png")
+        check_sound_started(page)
         check_story(page, native)
 
         log("reload: the host pages open in new tabs, and level 2 is open from the level select")
