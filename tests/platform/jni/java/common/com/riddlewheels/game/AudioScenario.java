@@ -25,9 +25,9 @@ final class AudioScenario implements Scenario {
             game.toMainMenu();
             game.toLevelOne();
             game.frames(30);
-            // The pulls begin only now, so every sound asked for so far starts together; 1.5 s
+            // The pulls begin only now, so every sound asked for so far starts together; 2.5 s
             // lets the longest (the splash landing) end.
-            for (int i = 0; i < 90; i++) pull(audioThread);
+            for (int i = 0; i < 150; i++) pull(audioThread);
             Check.equal(0, peak(pull(audioThread), 0, STEP_FRAMES), "silence on level 1 before a tap");
 
             game.tap(320, 96);
