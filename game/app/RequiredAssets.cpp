@@ -2,6 +2,7 @@
 
 #include "engine/core/ParallelFor.h"
 #include "engine/image/AssetProbe.h"
+#include "engine/image/PixelMemory.h"
 
 #include "game/content/LevelCatalogue.h"
 #include "game/screens/SplashScene.h"
@@ -107,6 +108,7 @@ void AssetCheck::run() {
         // Decoding every picture is most of the time a check takes, and each is decoded on its
         // own: they are checked side by side, the splash's taken up first.
         engine::parallelFor(order_.size(), [&](std::size_t k) {
+            const engine::PixelMemoryFromHeap fromHeap;
             const std::size_t i = order_[k];
             why_[i] = engine::whyAssetIsUnusable(root_, paths_[i]);
             if (k >= splashCount_) return;
@@ -117,6 +119,8 @@ void AssetCheck::run() {
     } catch (...) {
         failure = std::current_exception();
     }
+    // What the check's threads decoded and freed is no use to the game's thread.
+    engine::returnFreeHeapToSystem();
     std::optional<std::string> verdict;
     for (std::size_t i = 0; i < paths_.size() && !failure; ++i)
         if (!why_[i].empty()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -31,9 +32,19 @@ TEST(PixelMemory, ASizedBlockKeepsItsBytesWhenResizedAcrossEveryKindOfBlock) {
     engine::freeSizedPixelMemory(fresh);
 }
 
-TEST(PixelMemory, PixelBytesOfAPictureAndOfAGlyphHoldWhatIsWritten) {
+// A picture decoded on the start check's threads (from the heap) may be freed on the game's,
+// and the other way round: each block is freed the way it was made.
+TEST(PixelMemory, PixelBytesOfAPictureAndOfAGlyphHoldWhatIsWrittenWhereverTheyAreMadeAndFreed) {
     for (std::size_t size : {std::size_t(16), std::size_t(800 * 480 * 4)}) {
+        std::optional<engine::PixelBytes> fromHeap;
+        {
+            const engine::PixelMemoryFromHeap heap;
+            fromHeap.emplace(size, 0x5C);
+        }
         engine::PixelBytes bytes(size, 0);
+        bytes = *fromHeap;
+        fromHeap.reset();
+        EXPECT_EQ(bytes.back(), 0x5C);
         std::memset(bytes.data(), 0xAB, size);
         engine::PixelBytes copy = bytes;
         bytes.clear();
