@@ -21,6 +21,12 @@ void editFont(const fs::path& file, const std::string& pattern, const std::strin
     std::ofstream(file, std::ios::trunc) << text;
 }
 
+// The shipped font replaced by one of its damaged copies.
+void damageFont(const fs::path& root, const char* copy) {
+    fs::copy_file(fs::path(RIDDLE_TRUETYPE_MUTANTS) / copy, root / "arial.ttf",
+                  fs::copy_options::overwrite_existing);
+}
+
 struct Damage {
     const char* name;
     const char* file;  // the file the error must name
@@ -44,6 +50,10 @@ const Damage kDamages[] = {
     {"fontGlyphsOutsideThePage", "fonts/lvlpgfont-export.fnt",
      [](const fs::path& r) { editFont(r / "fonts/lvlpgfont-export.fnt", " y=", " y=9"); }, "outside"},
     {"trueTypeTruncated", "arial.ttf", [](const fs::path& r) { cutShort(r / "arial.ttf", 100); }, ""},
+    {"trueTypeMapOutsideTheFile", "arial.ttf",
+     [](const fs::path& r) { damageFont(r, "hand-cmap-offsets-outside-the-file.ttf"); }, "character map"},
+    {"trueTypeGlyphOf0x7fffContours", "arial.ttf",
+     [](const fs::path& r) { damageFont(r, "hand-glyph-of-0x7fff-contours.ttf"); }, "contours"},
 };
 
 TEST_F(DamagedAssets, EachDamagedPictureOrFontStopsTheStartWithOneLineNamingIt) {
