@@ -39,7 +39,7 @@ struct Stage {
     // Runs level `number` and, when asked, turns its wheels to the answer.
     game::LevelLayer* playLevel(int number, bool solve) {
         const game::LevelSpec& record = *game::findLevel(number);
-        engine.director().runWithScene(game::createLevelScene(number));
+        engine.director().runWithScene(game::createLevelScene(engine, number));
         if (solve) solveLevel(engine.director(), record);
         return static_cast<game::LevelLayer*>(engine.director().runningScene()->children().front().get());
     }

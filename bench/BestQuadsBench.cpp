@@ -17,9 +17,9 @@ struct Screen {
     explicit Screen(bool levelOneSolved) {
         engine::Director& director = engine.director();
         if (!levelOneSolved) {
-            director.runWithScene(game::LevelScene::createScene());
+            director.runWithScene(game::LevelScene::createScene(engine));
         } else {
-            director.runWithScene(game::createLevelScene(1));
+            director.runWithScene(game::createLevelScene(engine, 1));
             bench::solveLevel(director, *game::findLevel(1));
         }
         for (int i = 0; i < 180; ++i) director.mainLoop(director.animationInterval());

@@ -10,14 +10,14 @@ namespace {
 // ticks of freed nodes only when it runs, and without frames its list would grow for ever.
 void BuildLevelScreen(benchmark::State& state) {
     bench::Stage stage;
-    for (int n = 1; n <= game::kLevelCount; ++n) game::createLevelScene(n);  // warms the cache
+    for (int n = 1; n <= game::kLevelCount; ++n) game::createLevelScene(stage.engine, n);  // warms the cache
     stage.frames(1);
     const int only = int(state.range(0));
     int n = 0;
     const long before = testsupport::allocationCount();
     for (auto _ : state) {
         n = only ? only : n % game::kLevelCount + 1;
-        auto scene = game::createLevelScene(n);
+        auto scene = game::createLevelScene(stage.engine, n);
         benchmark::DoNotOptimize(scene.get());
         scene.reset();
         stage.frames(1);
@@ -31,11 +31,11 @@ BENCHMARK(BuildLevelScreen)->Arg(0)->Arg(1)->Arg(43)->Arg(49);
 void BuildLevelSelect(benchmark::State& state) {
     bench::Stage stage;
     stage.engine.store().setInteger("BestLevel", int(state.range(0)));
-    game::LevelScene::createScene();  // warms the cache
+    game::LevelScene::createScene(stage.engine);  // warms the cache
     stage.frames(1);
     const long before = testsupport::allocationCount();
     for (auto _ : state) {
-        auto scene = game::LevelScene::createScene();
+        auto scene = game::LevelScene::createScene(stage.engine);
         benchmark::DoNotOptimize(scene.get());
         scene.reset();
         stage.frames(1);

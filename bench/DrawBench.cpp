@@ -10,9 +10,10 @@ namespace {
 
 // Drawing one frame of a screen in the game's own art with SDL's software renderer, the
 // path of a window on a machine without a GPU and of headless screenshots.
-void drawFrames(benchmark::State& state, const std::function<std::unique_ptr<engine::Scene>()>& make) {
+void drawFrames(benchmark::State& state,
+                const std::function<std::unique_ptr<engine::Scene>(engine::Engine&)>& make) {
     engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
-    engine.director().runWithScene(make());
+    engine.director().runWithScene(make(engine));
     engine.director().mainLoop(engine.director().animationInterval());
     engine::OffscreenCanvas target({800, 480});
     engine.director().drawScene(target.canvas());  // uploads every picture once
@@ -23,7 +24,8 @@ void drawFrames(benchmark::State& state, const std::function<std::unique_ptr<eng
 }
 
 void DrawLevelFrame(benchmark::State& state) {
-    drawFrames(state, [&] { return game::createLevelScene(int(state.range(0))); });
+    drawFrames(state,
+               [&](engine::Engine& engine) { return game::createLevelScene(engine, int(state.range(0))); });
 }
 // One level of each art set, and the ten wheels of level 49.
 BENCHMARK(DrawLevelFrame)->Arg(1)->Arg(2)->Arg(3)->Arg(49)->Unit(benchmark::kMicrosecond);
@@ -37,8 +39,8 @@ BENCHMARK(DrawMainMenuFrame)->Unit(benchmark::kMicrosecond);
 // A frame a quarter into the fade from the main menu to the level select: the menu, darkened.
 void DrawFadeFrame(benchmark::State& state) {
     engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
-    engine.director().runWithScene(game::MainMenuScene::createScene());
-    engine.director().replaceScene(game::LevelScene::createScene(), 1.0f);
+    engine.director().runWithScene(game::MainMenuScene::createScene(engine));
+    engine.director().replaceScene(game::LevelScene::createScene(engine), 1.0f);
     for (int i = 0; i < 15; ++i) engine.director().mainLoop(engine.director().animationInterval());
     engine::OffscreenCanvas target({800, 480});
     engine.director().drawScene(target.canvas());

@@ -31,11 +31,11 @@ std::unique_ptr<engine::Engine> showScreen(Screen screen, int scale) {
         for (int i = 0; i < n; ++i) director.mainLoop(director.animationInterval());
     };
     if (screen == Screen::LevelSelect) {
-        director.runWithScene(game::LevelScene::createScene());
+        director.runWithScene(game::LevelScene::createScene(*engine));
         frames(2);
         return engine;
     }
-    director.runWithScene(game::createLevelScene(1));
+    director.runWithScene(game::createLevelScene(*engine, 1));
     frames(2);
     if (screen == Screen::LevelOneSolved) {
         const game::LevelSpec& record = *game::findLevel(1);

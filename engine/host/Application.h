@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace engine {
+
+class Engine;
 
 // Bits of the drawing surface's pixel format; zeros leave the choice to the host.
 struct GLContextAttrs {
@@ -11,26 +12,30 @@ struct GLContextAttrs {
     friend constexpr bool operator==(const GLContextAttrs&, const GLContextAttrs&) = default;
 };
 
-// The application object the host calls back. Making one records it as the process's
-// application instance; destroying any application ends that record.
+// The application object the host calls back. The game's start hook makes it; the host
+// session that is handed it owns it and gives it its engine before the first hook runs.
 class Application {
 public:
-    Application();
-    virtual ~Application();
+    Application() = default;
+    virtual ~Application() = default;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application* getInstance();
-
-    // Called before the drawing surface exists; hands its attributes to setGLContextAttrs.
-    virtual void initGLContextAttrs() {}
+    // Called before the drawing surface exists: the attributes of its pixel format.
+    virtual GLContextAttrs initGLContextAttrs() { return {}; }
     // Called once the director exists; returns whether launching succeeded.
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}
 
-    static void setGLContextAttrs(const GLContextAttrs& attrs);
-    static GLContextAttrs glContextAttrs();
+    // Gives this application the engine it runs in (null: none). The session that is handed
+    // the application does this before any hook above, so every hook may use engine().
+    void attachTo(Engine* engine) { engine_ = engine; }
+    Engine& engine() const { return *engine_; }
+    bool hasEngine() const { return engine_ != nullptr; }
+
+private:
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace engine

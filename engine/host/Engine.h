@@ -3,6 +3,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/JavaStaticCalls.h"
 #include "engine/image/ResourceCache.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -14,7 +15,6 @@
 namespace engine {
 
 class EngineObserver;
-class JavaStaticCalls;
 
 struct EngineConfig {
     std::filesystem::path assetRoot = {};
@@ -24,18 +24,15 @@ struct EngineConfig {
     EngineObserver* observer = nullptr;  // not owned; may be null
 };
 
-// The engine's services in one object. The host makes one per process (a test, one per
-// test) and it is current for the nodes made while it lives.
+// The engine's services in one object: the context every node is made with and reaches them
+// through. A host session owns one; a test makes its own. Several may live side by side,
+// each with its own scenes, store and pictures.
 class Engine {
 public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The engine that is current; there must be one.
-    static Engine& current();
-    static Engine* currentOrNull();
 
     ResourceCache& resources() { return resources_; }
     const ResourceCache& resources() const { return resources_; }
@@ -50,7 +47,7 @@ public:
     const Director& director() const { return director_; }
 
 private:
-    Engine* previous_;
+    NoJavaStaticCalls noJava_;
     EngineObserver* observer_;
     JavaStaticCalls* java_;
     ResourceCache resources_;
@@ -62,8 +59,5 @@ private:
     // Last, so that the scenes it owns are freed while the services they use still stand.
     Director director_;
 };
-
-// The current engine's director, store and Java calls, for screen code.
-inline Director& director() { return Engine::current().director(); }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ LogcatLogSink gDefault;
 #else
 StderrLogSink gDefault;
 #endif
+// The process's one log, global as logcat and standard error are: the start hook writes to it
+// before any session exists. A host that reports log lines as events sets its sink.
 LogSink* gSink = &gDefault;
 
 char priorityLetter(LogPriority p) {

@@ -1,6 +1,5 @@
 #include "engine/host/HostSession.h"
 
-#include "engine/host/LoadEntry.h"
 #include "engine/image/ContentScale.h"
 
 namespace engine {
@@ -12,26 +11,24 @@ HostSession::HostSession(EngineConfig config) : engine_(std::move(config)) {}
 
 HostSession::~HostSession() = default;
 
-std::optional<GLContextAttrs> HostSession::prepare(std::string& error) {
-    loadEntry(nullptr);
-    Application* app = Application::getInstance();
-    if (!app) {
+std::optional<GLContextAttrs> HostSession::prepare(std::unique_ptr<Application> app, std::string& error) {
+    app_ = std::move(app);
+    if (!app_) {
         error = kNoApplication;
         return std::nullopt;
     }
-    app->initGLContextAttrs();
-    return Application::glContextAttrs();
+    app_->attachTo(&engine_);
+    return app_->initGLContextAttrs();
 }
 
 bool HostSession::launch(std::unique_ptr<GLView> view, std::string& error) {
-    Application* app = Application::getInstance();
-    if (!app) {
+    if (!app_) {
         error = kNoApplication;
         return false;
     }
     // Installed before launch, so the game keeps the host's view instead of making its own.
     if (view) director().setOpenGLView(std::move(view));
-    if (!app->applicationDidFinishLaunching()) {
+    if (!app_->applicationDidFinishLaunching()) {
         error = "the game did not finish launching";
         return false;
     }
@@ -39,8 +36,13 @@ bool HostSession::launch(std::unique_ptr<GLView> view, std::string& error) {
     return true;
 }
 
-bool HostSession::start(std::unique_ptr<GLView> view, std::string& error) {
-    return prepare(error) && launch(std::move(view), error);
+bool HostSession::start(std::unique_ptr<Application> app, std::unique_ptr<GLView> view, std::string& error) {
+    return prepare(std::move(app), error) && launch(std::move(view), error);
+}
+
+std::unique_ptr<Application> HostSession::releaseApplication() {
+    if (app_) app_->attachTo(nullptr);
+    return std::move(app_);
 }
 
 bool HostSession::frame(float dtSec, Canvas* canvas) {
@@ -54,20 +56,18 @@ void HostSession::draw(Canvas& canvas) const { director().drawScene(canvas); }
 bool HostSession::isRunningFrames() const { return director().isAnimating(); }
 
 bool HostSession::enterBackground() {
-    Application* app = Application::getInstance();
-    if (inBackground_ || !app) return false;
+    if (inBackground_ || !app_) return false;
     inBackground_ = true;
     engine_.audio().setPaused(true);
-    app->applicationDidEnterBackground();
+    app_->applicationDidEnterBackground();
     return true;
 }
 
 bool HostSession::enterForeground() {
-    Application* app = Application::getInstance();
-    if (!inBackground_ || !app) return false;
+    if (!inBackground_ || !app_) return false;
     inBackground_ = false;
     engine_.audio().setPaused(false);
-    app->applicationWillEnterForeground();
+    app_->applicationWillEnterForeground();
     return true;
 }
 

@@ -17,20 +17,21 @@ class Canvas;
 // window, the headless runner, the JNI library and the browser.
 //
 // Ownership: the session owns the engine (which owns the director, the scenes and the store)
-// and is current for as long as it lives. It does not own the application object (the game's
-// start hook does), the Java calls or the observer named in the config (the host does; they
-// must outlive the session), nor any canvas handed to frame() or draw().
+// and the application object the host hands it; nothing is global, so sessions may run side
+// by side in one process. It does not own the Java calls or the observer named in the config
+// (the host does; they must outlive the session), nor any canvas handed to frame() or draw().
 //
 // Starting, in this order, once per session:
 //   HostSession session({.assetRoot = ..., .dataDir = ..., .java = &calls, .observer = &seen});
-//   auto attrs = session.prepare(error);   // start hook (once per process), the application,
+//   auto attrs = session.prepare(engine::loadEntry(startHook, nullptr), error);
+//                                          // the application the game's start hook made, and
 //                                          // its surface attributes; nullopt + reason on failure
 //   ...make the surface with *attrs...
 //   session.launch(view, error);           // installs `view` (or lets the game make its own
 //                                          // when null), then applicationDidFinishLaunching
-// start() does both for a host whose surface needs no attributes. A host on a JNI thread has
-// already run the start hook with its JNIEnv (loadEntry runs it once per process), so
-// prepare() only finds the application.
+// start() does both for a host whose surface needs no attributes. A host that runs the start
+// hook once per process (the phone library, from its load) takes the application back with
+// releaseApplication() when the session ends, to hand it to the next one.
 //
 // A frame: frame(dtSec, canvas) runs the logic of one frame of `dtSec` seconds (input queued
 // since the last frame, actions, ticks, timers, the scene change), then draws what the screen
@@ -44,20 +45,22 @@ class Canvas;
 // on the next frame.
 class HostSession {
 public:
-    // Makes the engine, which becomes current.
     explicit HostSession(EngineConfig config);
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    // Runs the start hook (once per process) and asks the application for the attributes of
-    // its drawing surface. Null with a one-line reason when the game made no application.
-    std::optional<GLContextAttrs> prepare(std::string& error);
+    // Takes `app` (what the game's start hook made) and asks it for the attributes of its
+    // drawing surface. Null with a one-line reason when there is no application.
+    std::optional<GLContextAttrs> prepare(std::unique_ptr<Application> app, std::string& error);
     // Installs `view` (null: the game makes its own) and launches the game; false with a
     // one-line reason when it did not finish launching. Call after prepare() succeeded.
     bool launch(std::unique_ptr<GLView> view, std::string& error);
     // prepare() then launch(), for a host whose surface is already there or not needed.
-    bool start(std::unique_ptr<GLView> view, std::string& error);
+    bool start(std::unique_ptr<Application> app, std::unique_ptr<GLView> view, std::string& error);
+    // Gives the application back (null when there is none), for a host that keeps one
+    // application across sessions; the session then runs no more hooks.
+    std::unique_ptr<Application> releaseApplication();
     bool isLaunched() const { return launched_; }
 
     // One frame of `dtSec` seconds, drawn onto `canvas` when not null. False (nothing run or
@@ -96,6 +99,8 @@ public:
 
 private:
     Engine engine_;
+    // After the engine, so it goes first: its hooks may use the engine to the end.
+    std::unique_ptr<Application> app_;
     bool launched_ = false;
     bool inBackground_ = false;
 };

@@ -1,12 +1,7 @@
 #include "engine/host/LoadEntry.h"
 
-#include <mutex>
-
 namespace engine {
 
-void loadEntry(void* jniEnv) {
-    static std::once_flag once;
-    std::call_once(once, [jniEnv] { riddle_app_init(jniEnv); });
-}
+std::unique_ptr<Application> loadEntry(StartHook hook, void* jniEnv) { return hook ? hook(jniEnv) : nullptr; }
 
 }  // namespace engine

@@ -1,12 +1,19 @@
 #pragma once
 
-// The start hook: defined by the game, called by the engine's load entry once per process,
-// on the thread that loads the library. Its argument is the host's JNI environment (or null).
-extern "C" void riddle_app_init(void* jniEnv);
+#include "engine/host/Application.h"
+
+#include <memory>
 
 namespace engine {
 
-// What every host does when it loads the game: calls the start hook, once per process.
-void loadEntry(void* jniEnv);
+// The game's start hook: makes the game's application object. `jniEnv` is the host's JNI
+// environment, or null on a host without one.
+using StartHook = std::unique_ptr<Application> (*)(void* jniEnv);
+
+// What a host does when it loads the game: runs the game's start hook, which the host names,
+// and returns the application it made (null when it made none) for the host to hand to its
+// session. A host runs it once per process (the phone library from its load) or once per
+// session.
+std::unique_ptr<Application> loadEntry(StartHook hook, void* jniEnv);
 
 }  // namespace engine

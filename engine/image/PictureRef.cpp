@@ -11,7 +11,7 @@ PictureRef::PictureRef(ResourceCache& cache, std::string_view path)
       image_(cache.image(path_)),
       generation_(cache.setGeneration()) {}
 
-const std::shared_ptr<const Image>& PictureRef::current() const {
+const std::shared_ptr<const Image>& PictureRef::image() const {
     if (generation_ != cache_->setGeneration()) {
         image_ = cache_->image(path_);
         generation_ = cache_->setGeneration();
@@ -20,8 +20,8 @@ const std::shared_ptr<const Image>& PictureRef::current() const {
 }
 
 Size PictureRef::designSize() const {
-    const std::shared_ptr<const Image>& image = current();
-    return image ? image->designSize() : Size{};
+    const std::shared_ptr<const Image>& shown = image();
+    return shown ? shown->designSize() : Size{};
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
 
     const std::string& path() const { return path_; }
     // The picture of the set in use; null when the file is missing or damaged.
-    const std::shared_ptr<const Image>& current() const;
+    const std::shared_ptr<const Image>& image() const;
     // The size it is laid out at, in design pixels (0 x 0 when missing).
     Size designSize() const;
 

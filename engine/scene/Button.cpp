@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Button::Button(std::string_view normalImage) : picture_(engine().resources(), normalImage) {
+Button::Button(Engine& engine, std::string_view normalImage)
+    : Node(engine),
+      picture_(engine.resources(), normalImage) {
     setContentSize(picture_.designSize());
     auto listener = std::make_unique<TouchListener>();
     listener->swallowTouches = true;
@@ -15,7 +17,7 @@ Button::Button(std::string_view normalImage) : picture_(engine().resources(), no
     listener->onTouchEnded = [this](const Touch& touch, Event*) {
         if (onClick_ && hitTest(touch.location())) onClick_(this);
     };
-    engine().events().addListener(std::move(listener), this);
+    engine.events().addListener(std::move(listener), this);
 }
 
 bool Button::hitTest(Vec2 worldPoint) const {
@@ -24,8 +26,7 @@ bool Button::hitTest(Vec2 worldPoint) const {
 }
 
 void Button::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    if (const auto& image = picture_.current())
-        canvas.drawImage(image, world, contentSize(), color(), opacity);
+    if (const auto& image = picture_.image()) canvas.drawImage(image, world, contentSize(), color(), opacity);
 }
 
 void Button::describe(DumpFields& out) const {

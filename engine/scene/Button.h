@@ -18,9 +18,9 @@ class Button : public Node {
 public:
     using Callback = std::function<void(Node* sender)>;
 
-    explicit Button(std::string_view normalImage);
-    static std::unique_ptr<Button> create(std::string_view normalImage) {
-        return std::make_unique<Button>(normalImage);
+    Button(Engine& engine, std::string_view normalImage);
+    static std::unique_ptr<Button> create(Engine& engine, std::string_view normalImage) {
+        return std::make_unique<Button>(engine, normalImage);
     }
 
     void addClickEventListener(Callback callback) { onClick_ = std::move(callback); }

@@ -134,12 +134,13 @@ std::shared_ptr<const Image> tinted(const Image& picture, Color3 color) {
 
 }  // namespace
 
-Label::Label() = default;
+Label::Label(Engine& engine) : Node(engine) {}
 Label::~Label() = default;
 
-std::unique_ptr<Label> Label::createWithBMFont(std::string_view fontPath, std::string_view text,
-                                               TextHAlignment hAlign, float maxLineWidth) {
-    auto label = std::make_unique<Label>();
+std::unique_ptr<Label> Label::createWithBMFont(Engine& engine, std::string_view fontPath,
+                                               std::string_view text, TextHAlignment hAlign,
+                                               float maxLineWidth) {
+    auto label = std::make_unique<Label>(engine);
     label->fontPath_ = fontPath;
     label->bitmapFont_ = label->engine().resources().bitmapFont(fontPath);
     label->artSet_ = label->engine().resources().setGeneration();
@@ -150,10 +151,10 @@ std::unique_ptr<Label> Label::createWithBMFont(std::string_view fontPath, std::s
     return label;
 }
 
-std::unique_ptr<Label> Label::createWithSystemFont(std::string_view text, std::string_view fontPath,
-                                                   float fontSize, Size dimensions, TextHAlignment hAlign,
-                                                   TextVAlignment vAlign) {
-    auto label = std::make_unique<Label>();
+std::unique_ptr<Label> Label::createWithSystemFont(Engine& engine, std::string_view text,
+                                                   std::string_view fontPath, float fontSize, Size dimensions,
+                                                   TextHAlignment hAlign, TextVAlignment vAlign) {
+    auto label = std::make_unique<Label>(engine);
     label->fontPath_ = fontPath;
     label->ttPixelSize_ = int(std::lround(fontSize));
     label->ttFont_ = label->engine().resources().trueTypeFont(fontPath, label->ttPixelSize_);

@@ -19,16 +19,18 @@ class TrueTypeFont;
 class Label : public Node {
 public:
     // A label in the BMFont file `fontPath`; `maxLineWidth` 0 means no wrapping.
-    static std::unique_ptr<Label> createWithBMFont(std::string_view fontPath, std::string_view text,
+    static std::unique_ptr<Label> createWithBMFont(Engine& engine, std::string_view fontPath,
+                                                   std::string_view text,
                                                    TextHAlignment hAlign = TextHAlignment::Left,
                                                    float maxLineWidth = 0);
     // A label in the TrueType file `fontPath` at `fontSize` pixels; zero `dimensions`
     // size it to its text.
-    static std::unique_ptr<Label> createWithSystemFont(std::string_view text, std::string_view fontPath,
-                                                       float fontSize, Size dimensions = {},
+    static std::unique_ptr<Label> createWithSystemFont(Engine& engine, std::string_view text,
+                                                       std::string_view fontPath, float fontSize,
+                                                       Size dimensions = {},
                                                        TextHAlignment hAlign = TextHAlignment::Left,
                                                        TextVAlignment vAlign = TextVAlignment::Top);
-    Label();
+    explicit Label(Engine& engine);
     ~Label() override;
 
     void setString(std::string_view text);

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-Layer::Layer() {
+Layer::Layer(Engine& engine) : Node(engine) {
     setAnchorPoint({0, 0});
-    setContentSize(Engine::current().director().visibleSize());
+    setContentSize(engine.director().visibleSize());
 }
 
 bool Layer::init() { return true; }

@@ -12,7 +12,7 @@ enum class KeyCode : int;
 // A full-screen node that a screen class derives from.
 class Layer : public Node {
 public:
-    Layer();
+    explicit Layer(Engine& engine);
 
     // The screen's set-up; false only when the layer itself cannot be set up.
     virtual bool init();

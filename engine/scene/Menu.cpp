@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Menu::Menu() {
+Menu::Menu(Engine& engine) : Node(engine) {
     setAnchorPoint({0, 0});
     auto listener = std::make_unique<TouchListener>();
     listener->swallowTouches = true;
@@ -32,12 +32,13 @@ Menu::Menu() {
     listener->onTouchCancelled = [this](const Touch& touch, Event*) {
         if (pressed_ && touch.id() == touchId_) release();
     };
-    engine().events().addListener(std::move(listener), this);
+    engine.events().addListener(std::move(listener), this);
 }
 
-std::unique_ptr<Menu> Menu::createWithItems(std::vector<std::unique_ptr<MenuItemImage>> items) {
-    auto menu = std::make_unique<Menu>();
-    menu->setContentSize(Engine::current().director().visibleSize());
+std::unique_ptr<Menu> Menu::createWithItems(Engine& engine,
+                                            std::vector<std::unique_ptr<MenuItemImage>> items) {
+    auto menu = std::make_unique<Menu>(engine);
+    menu->setContentSize(engine.director().visibleSize());
     for (auto& item : items) menu->addChild(std::move(item));
     return menu;
 }

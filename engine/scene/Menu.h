@@ -15,8 +15,9 @@ class Touch;
 // fires only when the touch ends on it; other touches that begin meanwhile pass it by.
 class Menu : public Node {
 public:
-    Menu();
-    static std::unique_ptr<Menu> createWithItems(std::vector<std::unique_ptr<MenuItemImage>> items);
+    explicit Menu(Engine& engine);
+    static std::unique_ptr<Menu> createWithItems(Engine& engine,
+                                                 std::vector<std::unique_ptr<MenuItemImage>> items);
 
     std::string_view typeName() const override { return "Menu"; }
 

@@ -7,10 +7,12 @@
 
 namespace engine {
 
-MenuItemImage::MenuItemImage(std::string_view normalImage, std::string_view pressedImage, Callback callback)
-    : normal_(engine().resources(), normalImage),
+MenuItemImage::MenuItemImage(Engine& engine, std::string_view normalImage, std::string_view pressedImage,
+                             Callback callback)
+    : Node(engine),
+      normal_(engine.resources(), normalImage),
       callback_(std::move(callback)) {
-    if (!pressedImage.empty()) pressed_.emplace(engine().resources(), pressedImage);
+    if (!pressedImage.empty()) pressed_.emplace(engine.resources(), pressedImage);
     setContentSize(normal_.designSize());
 }
 
@@ -28,8 +30,8 @@ const std::string& MenuItemImage::shownImagePath() const {
 }
 
 void MenuItemImage::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    const std::shared_ptr<const Image>* image = &normal_.current();
-    if (selected_ && pressed_ && pressed_->current()) image = &pressed_->current();
+    const std::shared_ptr<const Image>* image = &normal_.image();
+    if (selected_ && pressed_ && pressed_->image()) image = &pressed_->image();
     if (*image) canvas.drawImage(*image, world, contentSize(), color(), opacity);
 }
 

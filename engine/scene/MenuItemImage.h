@@ -19,10 +19,11 @@ class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(Node* sender)>;
 
-    MenuItemImage(std::string_view normalImage, std::string_view pressedImage, Callback callback);
-    static std::unique_ptr<MenuItemImage> create(std::string_view normalImage, std::string_view pressedImage,
-                                                 Callback callback) {
-        return std::make_unique<MenuItemImage>(normalImage, pressedImage, std::move(callback));
+    MenuItemImage(Engine& engine, std::string_view normalImage, std::string_view pressedImage,
+                  Callback callback);
+    static std::unique_ptr<MenuItemImage> create(Engine& engine, std::string_view normalImage,
+                                                 std::string_view pressedImage, Callback callback) {
+        return std::make_unique<MenuItemImage>(engine, normalImage, pressedImage, std::move(callback));
     }
 
     void selected() { selected_ = true; }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Node::Node() : engine_(&Engine::current()) {}
+Node::Node(Engine& engine) : engine_(&engine) {}
 
 Node::~Node() {
     // Children go first, so that nothing below this node outlives its registrations.

@@ -17,10 +17,11 @@ class Engine;
 
 // A node of the scene tree. A node owns its children; it is placed by its anchor point
 // (the centre by default) in its parent's coordinates, whose origin is the parent's
-// lower-left corner. Nodes belong to the engine that was current when they were made.
+// lower-left corner. A node belongs to the engine it is made with, whose services it uses
+// until it is freed; its children belong to the same engine.
 class Node {
 public:
-    Node();
+    explicit Node(Engine& engine);
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;

@@ -5,15 +5,15 @@
 
 namespace engine {
 
-Scene::Scene() {
+Scene::Scene(Engine& engine) : Node(engine) {
     setAnchorPoint({0, 0});
-    setContentSize(Engine::current().director().visibleSize());
+    setContentSize(engine.director().visibleSize());
 }
 
-std::unique_ptr<Scene> Scene::create() { return std::make_unique<Scene>(); }
+std::unique_ptr<Scene> Scene::create(Engine& engine) { return std::make_unique<Scene>(engine); }
 
-std::unique_ptr<Scene> Scene::createWithPhysics() {
-    auto scene = std::make_unique<Scene>();
+std::unique_ptr<Scene> Scene::createWithPhysics(Engine& engine) {
+    auto scene = std::make_unique<Scene>(engine);
     scene->physics_.emplace();
     return scene;
 }

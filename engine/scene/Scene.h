@@ -20,9 +20,9 @@ private:
 // The root of a screen's node tree, covering the visible area from its lower-left corner.
 class Scene : public Node {
 public:
-    Scene();
-    static std::unique_ptr<Scene> create();
-    static std::unique_ptr<Scene> createWithPhysics();
+    explicit Scene(Engine& engine);
+    static std::unique_ptr<Scene> create(Engine& engine);
+    static std::unique_ptr<Scene> createWithPhysics(Engine& engine);
 
     // The physics world, or null for a plain scene.
     PhysicsWorld* physicsWorld() { return physics_ ? &*physics_ : nullptr; }

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sprite::Sprite(std::string_view imagePath) : picture_(engine().resources(), imagePath) {
+Sprite::Sprite(Engine& engine, std::string_view imagePath)
+    : Node(engine),
+      picture_(engine.resources(), imagePath) {
     setContentSize(picture_.designSize());
 }
 
@@ -17,8 +19,7 @@ void Sprite::setImage(std::string_view imagePath) {
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& world, float opacity) const {
-    if (const auto& image = picture_.current())
-        canvas.drawImage(image, world, contentSize(), color(), opacity);
+    if (const auto& image = picture_.image()) canvas.drawImage(image, world, contentSize(), color(), opacity);
 }
 
 void Sprite::describe(DumpFields& out) const {

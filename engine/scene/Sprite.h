@@ -15,9 +15,9 @@ class Image;
 // the file is missing), whichever art set it is drawn from. It stands at (0, 0) when made.
 class Sprite : public Node {
 public:
-    explicit Sprite(std::string_view imagePath);
-    static std::unique_ptr<Sprite> create(std::string_view imagePath) {
-        return std::make_unique<Sprite>(imagePath);
+    Sprite(Engine& engine, std::string_view imagePath);
+    static std::unique_ptr<Sprite> create(Engine& engine, std::string_view imagePath) {
+        return std::make_unique<Sprite>(engine, imagePath);
     }
 
     // Shows another picture; the content size follows it.

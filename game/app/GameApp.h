@@ -12,7 +12,7 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    void initGLContextAttrs() override;
+    engine::GLContextAttrs initGLContextAttrs() override;
 
     // The view the game names when the host has installed none.
     static constexpr const char* kViewName = "My Game";

@@ -1,17 +1,15 @@
 #include "game/bridge/HostBridge.h"
 
-#include "engine/host/Engine.h"
 #include "engine/host/JavaStaticCalls.h"
 
 #include <string>
 
 namespace game {
 
-bool callHostMethod(std::string_view className, std::string_view method) {
+bool callHostMethod(engine::JavaStaticCalls& java, std::string_view className, std::string_view method) {
     std::string classPath(kHostPackage);
     classPath += '/';
     classPath += className;
-    engine::JavaStaticCalls& java = engine::Engine::current().java();
     engine::StaticMethodInfo info;
     if (!java.getStaticMethodInfo(info, classPath, method, "()V")) return false;
     java.callStaticVoidMethod(info);

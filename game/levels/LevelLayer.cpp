@@ -19,7 +19,7 @@ namespace {
 constexpr float kWheelSpacing = 50;
 }  // namespace
 
-LevelLayer::LevelLayer(const LevelSpec& record) : record_(record) {}
+LevelLayer::LevelLayer(engine::Engine& engine, const LevelSpec& record) : Layer(engine), record_(record) {}
 
 LevelLayer::~LevelLayer() = default;
 
@@ -54,19 +54,21 @@ bool LevelLayer::init() {
 void LevelLayer::addDoorAndBoard() {
     const engine::Size size = engine().director().visibleSize();
     const float w = size.width, h = size.height;
-    addChild(engine::Sprite::create("Image/backscreen.png"), kDoorZ)->setPosition(0.5f * w, 0.5f * h);
-    leftPanel = addChild(engine::Sprite::create(record_.leftPanelImage), kDoorZ);
+    addChild(engine::Sprite::create(engine(), "Image/backscreen.png"), kDoorZ)
+        ->setPosition(0.5f * w, 0.5f * h);
+    leftPanel = addChild(engine::Sprite::create(engine(), record_.leftPanelImage), kDoorZ);
     leftPanel->setPosition(0.16f * w, 0.5f * h);
-    rightPanel = addChild(engine::Sprite::create(record_.rightPanelImage), kDoorZ);
+    rightPanel = addChild(engine::Sprite::create(engine(), record_.rightPanelImage), kDoorZ);
     rightPanel->setPosition(0.16f * w + kRightPanelOffset, 0.5f * h);
-    addChild(engine::Sprite::create(record_.backgroundImage), kSceneryZ)->setPosition(0.5f * w, 0.5f * h);
-    auto* board = addChild(engine::Sprite::create("Level1to20/board.png"), kSceneryZ);
+    addChild(engine::Sprite::create(engine(), record_.backgroundImage), kSceneryZ)
+        ->setPosition(0.5f * w, 0.5f * h);
+    auto* board = addChild(engine::Sprite::create(engine(), "Level1to20/board.png"), kSceneryZ);
     board->setPosition(0.65f * w, 0.58f * h);
     addRiddle(*board);
 }
 
 void LevelLayer::addRiddle(engine::Sprite& board) {
-    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", record_.riddle,
+    auto riddle = engine::Label::createWithBMFont(engine(), "Level1to20/text.fnt", record_.riddle,
                                                   engine::TextHAlignment::Center);
     riddle->setScale(0.25f);
     // Computed from the board's place in the layer but taken in the board's own coordinates.
@@ -80,13 +82,13 @@ void LevelLayer::addRiddle(engine::Sprite& board) {
 void LevelLayer::addWheel(std::size_t i) {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 origin = engine().director().visibleOrigin();
-    auto* wheel = addChild(engine::Sprite::create("Level1to20/image6.png"), kWheelZ);
+    auto* wheel = addChild(engine::Sprite::create(engine(), "Level1to20/image6.png"), kWheelZ);
     wheel->setPosition(
         size.width * record_.wheelRowStart + origin.x + kWheelSpacing * float(record_.wheelSlots[i]),
         0.2f * size.height + origin.y);
     wheelSprites[i] = wheel;
 
-    auto letter = engine::Label::createWithSystemFont(engine::stringFormat("%c", wheelLetters[i]),
+    auto letter = engine::Label::createWithSystemFont(engine(), engine::stringFormat("%c", wheelLetters[i]),
                                                       "arial.ttf", 34, {0, 0}, engine::TextHAlignment::Left,
                                                       engine::TextVAlignment::Top);
     letter->setColor({255, 0, 0});
@@ -126,13 +128,14 @@ void LevelLayer::advanceFromSolved() {
     // Only the record's own number is stored, so further taps after a failed host
     // lookup cannot raise the progress past levels never solved.
     levelNumber = record_.number + 1;
-    GameScene::recordLevelSolved(record_.number);
-    if (!callHostMethod(kAppActivity, "showIntestial")) return;
+    GameScene::recordLevelSolved(engine().store(), record_.number);
+    if (!callHostMethod(engine().java(), kAppActivity, "showIntestial")) return;
     advance();
 }
 
 void LevelLayer::advance() {
-    auto next = record_.number < kLevelCount ? routes::level(record_.number + 1) : routes::comingSoon();
+    auto next = record_.number < kLevelCount ? routes::level(engine(), record_.number + 1)
+                                             : routes::comingSoon(engine());
     engine().director().replaceScene(std::move(next), routes::kFadeSec);
 }
 
@@ -160,11 +163,11 @@ void LevelLayer::setWheelLetter(std::size_t i, std::int8_t letter) {
 void LevelLayer::onKeyReleased(engine::KeyCode code, engine::Event*) {
     using engine::KeyCode;
     if (code == KeyCode::Back) {
-        engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+        engine().director().replaceScene(routes::levelSelect(engine()), routes::kFadeSec);
     } else if (code == KeyCode::Enter || code == KeyCode::Space) {
         if (solved) advanceFromSolved();
     } else if (playWheelKey(code) && !highlight) {
-        highlight = addChild(engine::Sprite::create("Level1to20/highlight.png"), kHighlightZ);
+        highlight = addChild(engine::Sprite::create(engine(), "Level1to20/highlight.png"), kHighlightZ);
         moveHighlight(0);
     }
 }

@@ -38,8 +38,8 @@ public:
     static constexpr int kRiddleZ = 2;
 
     // `record` must outlive the layer (the records are static).
-    explicit LevelLayer(const LevelSpec& record);
-    explicit LevelLayer(const LevelSpec&&) = delete;
+    LevelLayer(engine::Engine& engine, const LevelSpec& record);
+    LevelLayer(engine::Engine& engine, const LevelSpec&&) = delete;
     ~LevelLayer() override;
 
     void update(float dt) override;

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-using Factory = std::unique_ptr<engine::Scene> (*)();
+using Factory = std::unique_ptr<engine::Scene> (*)(engine::Engine&);
 
 template <std::size_t... I>
 constexpr std::array<Factory, sizeof...(I)> makeFactories(std::index_sequence<I...>) {
@@ -26,9 +26,9 @@ const std::array<std::string, kLevelCount> kScreenNames = [] {
 }();
 }  // namespace
 
-std::unique_ptr<engine::Scene> createLevelScene(int number) {
+std::unique_ptr<engine::Scene> createLevelScene(engine::Engine& engine, int number) {
     if (number < 1 || number > kLevelCount) return nullptr;
-    return kFactories[std::size_t(number - 1)]();
+    return kFactories[std::size_t(number - 1)](engine);
 }
 
 std::string_view levelScreenName(int number) {

@@ -24,8 +24,8 @@ constexpr float kCellScale = 1.2f;
 
 LevelScene::~LevelScene() = default;
 
-std::unique_ptr<engine::Scene> LevelScene::createScene() {
-    auto scene = engine::Scene::createWithPhysics();
+std::unique_ptr<engine::Scene> LevelScene::createScene(engine::Engine& engine) {
+    auto scene = engine::Scene::createWithPhysics(engine);
     scene->physicsWorld()->setGravity({0, 0});
     return engine::createSceneWithLayer<LevelScene>(std::move(scene));
 }
@@ -39,7 +39,7 @@ int LevelScene::startingPage(int b) {
 
 bool LevelScene::init() {
     if (!Layer::init()) return false;
-    const int best = GameScene::loadBestLevel();
+    const int best = GameScene::loadBestLevel(engine().store());
 
     listenForKeys();
 
@@ -68,7 +68,7 @@ void LevelScene::addPages(int firstPage) {
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 origin = engine().director().visibleOrigin();
     std::array<std::unique_ptr<engine::Sprite>, kPageCount> made;
-    for (auto& page : made) page = engine::Sprite::create("Image/lvlbg.png");
+    for (auto& page : made) page = engine::Sprite::create(engine(), "Image/lvlbg.png");
     for (int i = 0; i < kPageCount; ++i)
         made[std::size_t(i)]->setPosition(400 + kPageWidth * float(i - firstPage),
                                           size.height * 0.5f + origin.y);
@@ -80,17 +80,17 @@ void LevelScene::addCell(engine::Sprite& page, int n, int best) {
     const float x = 200 + 150 * float(index % 4);
     const float y = 360 - 100 * float(index / 4);
     if (n > best) {
-        auto* lock = page.addChild(engine::Sprite::create("Image/locked.png"), kCellZ);
+        auto* lock = page.addChild(engine::Sprite::create(engine(), "Image/locked.png"), kCellZ);
         lock->setPosition(x, y);
         lock->setScale(kCellScale);
         return;
     }
-    auto* button = page.addChild(engine::Button::create("Image/unlocked.png"), kCellZ);
+    auto* button = page.addChild(engine::Button::create(engine(), "Image/unlocked.png"), kCellZ);
     button->setPosition(x, y);
     button->setScale(kCellScale);
     button->addClickEventListener([this, n](engine::Node*) { Levels(n); });
-    auto label =
-        engine::Label::createWithBMFont("fonts/lvlpgfont-export.fnt", "", engine::TextHAlignment::Left);
+    auto label = engine::Label::createWithBMFont(engine(), "fonts/lvlpgfont-export.fnt", "",
+                                                 engine::TextHAlignment::Left);
     label->setScale(1.5f);
     label->setPosition(x, y + 15);
     auto* shown = page.addChild(std::move(label), kCellZ);
@@ -98,7 +98,7 @@ void LevelScene::addCell(engine::Sprite& page, int n, int best) {
 }
 
 void LevelScene::Levels(int n) {
-    auto level = routes::level(n);
+    auto level = routes::level(engine(), n);
     if (!level) return;
     engine().audio().play(sounds::kButton);
     engine().director().replaceScene(std::move(level), routes::kFadeSec);
@@ -152,7 +152,7 @@ void LevelScene::slide(float dx, int pageStep) {
 void LevelScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     using engine::KeyCode;
     if (code == KeyCode::Back) {
-        engine().director().replaceScene(routes::mainMenu(), routes::kFadeSec);
+        engine().director().replaceScene(routes::mainMenu(engine()), routes::kFadeSec);
     } else if (SoundSwitch::isToggleKey(code)) {
         SoundSwitch::toggle(engine());
     } else if (code == KeyCode::Left || code == KeyCode::Right) {

@@ -19,6 +19,7 @@ namespace game {
 // buttons that open their level; Enter opens the highest unlocked one of the page.
 class LevelScene : public engine::Layer {
 public:
+    using Layer::Layer;
     static constexpr int kPageCount = 4;
     static constexpr int kCellsPerPage = 16;
     // How far a finger must travel sideways, in whole design pixels, to slide the pages.
@@ -27,7 +28,7 @@ public:
     ~LevelScene() override;
     bool init() override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<engine::Scene> createScene(engine::Engine& engine);
 
     // Opens level `n` (1..64) through a 1 s fade; does nothing for any other number.
     void Levels(int n);

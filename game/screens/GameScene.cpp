@@ -1,7 +1,7 @@
 #include "game/screens/GameScene.h"
 
-#include "engine/host/Engine.h"
 #include "engine/scene/SceneFactory.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace game {
 namespace {
@@ -14,18 +14,19 @@ GameScene::~GameScene() = default;
 
 bool GameScene::init() { return Layer::init(); }
 
-std::unique_ptr<engine::Scene> GameScene::createScene() { return engine::createSceneWithLayer<GameScene>(); }
+std::unique_ptr<engine::Scene> GameScene::createScene(engine::Engine& engine) {
+    return engine::createSceneWithLayer<GameScene>(engine);
+}
 
-int GameScene::loadBestLevel() {
-    const int stored = engine::Engine::current().store().getInteger(kBestLevelKey, 1);
+int GameScene::loadBestLevel(engine::KeyValueStore& store) {
+    const int stored = store.getInteger(kBestLevelKey, 1);
     bestlevel = stored < 1 ? 1 : stored;
     return bestlevel;
 }
 
-void GameScene::recordLevelSolved(int number) {
+void GameScene::recordLevelSolved(engine::KeyValueStore& store, int number) {
     if (number < bestlevel) return;
     bestlevel = number + 1;
-    auto& store = engine::Engine::current().store();
     store.setInteger(kBestLevelKey, number + 1);
     store.flush();
 }

@@ -5,14 +5,19 @@
 
 #include <memory>
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace game {
 
 // A screen with no content that nothing opens; it holds the progress record.
 class GameScene : public engine::Layer {
 public:
+    using Layer::Layer;
     ~GameScene() override;
     bool init() override;
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<engine::Scene> createScene(engine::Engine& engine);
     std::string_view screenName() const override { return "GameScene"; }
 
     // The best level reached: levels 1 to bestlevel are unlocked. 1 when the game loads.
@@ -20,10 +25,10 @@ public:
 
     // Reads "BestLevel" (1 when missing) into bestlevel and returns it. A stored value
     // below 1 would lock every level for good, so it reads as 1; the store is not changed.
-    static int loadBestLevel();
+    static int loadBestLevel(engine::KeyValueStore& store);
     // Raises the record to `number` + 1, stored and flushed at once, when `number` is at
     // least the best level; otherwise changes and writes nothing.
-    static void recordLevelSolved(int number);
+    static void recordLevelSolved(engine::KeyValueStore& store, int number);
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ namespace game {
 
 MainMenuScene::~MainMenuScene() = default;
 
-std::unique_ptr<engine::Scene> MainMenuScene::createScene() {
-    return engine::createSceneWithLayer<MainMenuScene>();
+std::unique_ptr<engine::Scene> MainMenuScene::createScene(engine::Engine& engine) {
+    return engine::createSceneWithLayer<MainMenuScene>(engine);
 }
 
 bool MainMenuScene::init() {
@@ -28,23 +28,24 @@ bool MainMenuScene::init() {
 
     listenForKeys();
 
-    addChild(engine::Sprite::create("Image/mainpage.png"), 0)->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
+    addChild(engine::Sprite::create(engine(), "Image/mainpage.png"), 0)
+        ->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
 
-    auto play = engine::MenuItemImage::create("Image/play1.png", "Image/play2.png",
+    auto play = engine::MenuItemImage::create(engine(), "Image/play1.png", "Image/play2.png",
                                               [this](engine::Node* sender) { GoToLevelScene(sender); });
     play->setPosition(o.x + 0.45f * w, o.y + 0.40f * h);
     play->setScale(1.2f);
-    auto more = engine::MenuItemImage::create("Image/more.png", "Image/more.png",
+    auto more = engine::MenuItemImage::create(engine(), "Image/more.png", "Image/more.png",
                                               [this](engine::Node* sender) { GoToMorePage(sender); });
     more->setPosition(o.x + 0.85f * w, o.y + 0.23f * h);
     more->setScale(1);
-    auto privacy = engine::MenuItemImage::create("Image/ppBtn.png", "",
+    auto privacy = engine::MenuItemImage::create(engine(), "Image/ppBtn.png", "",
                                                  [this](engine::Node* sender) { GoToPrivacy(sender); });
     privacy->setPosition(o.x + 0.85f * w, o.y + 0.10f * h);
     privacy->setScale(1);
 
     // The speaker sits in the top right corner, clear of the other buttons.
-    auto speaker = engine::MenuItemImage::create(speakerImage(), "",
+    auto speaker = engine::MenuItemImage::create(engine(), speakerImage(), "",
                                                  [this](engine::Node* sender) { ToggleSound(sender); });
     speaker->setPosition(o.x + 0.95f * w, o.y + 0.91f * h);
     speaker->setScale(1);
@@ -55,7 +56,7 @@ bool MainMenuScene::init() {
     items.push_back(std::move(more));
     items.push_back(std::move(privacy));
     items.push_back(std::move(speaker));
-    auto menu = engine::Menu::createWithItems(std::move(items));
+    auto menu = engine::Menu::createWithItems(engine(), std::move(items));
     menu->setPosition(0, 0);
     addChild(std::move(menu), 0);
     engine().audio().playMusic(sounds::kMusic);
@@ -74,17 +75,17 @@ void MainMenuScene::ToggleSound(engine::Node* sender) {
 
 void MainMenuScene::GoToLevelScene(engine::Node*) {
     engine().audio().play(sounds::kButton);
-    engine().director().replaceScene(routes::levelSelect(), routes::kFadeSec);
+    engine().director().replaceScene(routes::levelSelect(engine()), routes::kFadeSec);
 }
 
 void MainMenuScene::GoToMorePage(engine::Node*) {
     engine().audio().play(sounds::kButton);
-    callHostMethod(kGameInfo, "moreGames");
+    callHostMethod(engine().java(), kGameInfo, "moreGames");
 }
 
 void MainMenuScene::GoToPrivacy(engine::Node*) {
     engine().audio().play(sounds::kButton);
-    callHostMethod(kGameInfo, "privacyPolicy");
+    callHostMethod(engine().java(), kGameInfo, "privacyPolicy");
 }
 
 void MainMenuScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
@@ -93,8 +94,8 @@ void MainMenuScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
         if (speaker) speaker->setNormalImage(speakerImage());
     }
     if (code != engine::KeyCode::Back) return;
-    if (!callHostMethod(kAppActivity, "closeApp")) return;
-    callHostMethod(kAppActivity, "showIntestial");
+    if (!callHostMethod(engine().java(), kAppActivity, "closeApp")) return;
+    callHostMethod(engine().java(), kAppActivity, "showIntestial");
 }
 
 }  // namespace game

@@ -16,10 +16,11 @@ namespace game {
 // key) turns sound and music off and on.
 class MainMenuScene : public engine::Layer {
 public:
+    using Layer::Layer;
     ~MainMenuScene() override;
     bool init() override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<engine::Scene> createScene(engine::Engine& engine);
 
     void GoToLevelScene(engine::Node* sender);
     void GoToMorePage(engine::Node* sender);

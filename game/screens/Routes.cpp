@@ -8,14 +8,18 @@
 
 namespace game::routes {
 
-std::unique_ptr<engine::Scene> splash() { return SplashScene::createScene(); }
+std::unique_ptr<engine::Scene> splash(engine::Engine& engine) { return SplashScene::createScene(engine); }
 
-std::unique_ptr<engine::Scene> mainMenu() { return MainMenuScene::createScene(); }
+std::unique_ptr<engine::Scene> mainMenu(engine::Engine& engine) { return MainMenuScene::createScene(engine); }
 
-std::unique_ptr<engine::Scene> levelSelect() { return LevelScene::createScene(); }
+std::unique_ptr<engine::Scene> levelSelect(engine::Engine& engine) { return LevelScene::createScene(engine); }
 
-std::unique_ptr<engine::Scene> level(int number) { return createLevelScene(number); }
+std::unique_ptr<engine::Scene> level(engine::Engine& engine, int number) {
+    return createLevelScene(engine, number);
+}
 
-std::unique_ptr<engine::Scene> comingSoon() { return comingSoonScene::createScene(); }
+std::unique_ptr<engine::Scene> comingSoon(engine::Engine& engine) {
+    return comingSoonScene::createScene(engine);
+}
 
 }  // namespace game::routes

@@ -33,8 +33,8 @@ std::vector<std::string> SplashScene::pictures() {
 
 SplashScene::~SplashScene() = default;
 
-std::unique_ptr<engine::Scene> SplashScene::createScene() {
-    return engine::createSceneWithLayer<SplashScene>();
+std::unique_ptr<engine::Scene> SplashScene::createScene(engine::Engine& engine) {
+    return engine::createSceneWithLayer<SplashScene>(engine);
 }
 
 // The sum and the product by i are 32-bit; the product by 0.1 and the 200 are double.
@@ -52,11 +52,11 @@ bool SplashScene::init() {
     if (!Layer::init()) return false;
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 o = engine().director().visibleOrigin();
-    addChild(engine::Sprite::create(kBackground), 0)
+    addChild(engine::Sprite::create(engine(), kBackground), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
 
     for (int i = 0; i < kLetterCount; ++i) {
-        auto* letter = addChild(engine::Sprite::create(loadingarray[std::size_t(i)]), 2);
+        auto* letter = addChild(engine::Sprite::create(engine(), loadingarray[std::size_t(i)]), 2);
         letterSprites[std::size_t(i)] = letter;
         const engine::Vec2 made = letter->position();
         letter->setPosition(startPosition(i, size.width, made));
@@ -71,7 +71,7 @@ bool SplashScene::init() {
 }
 
 void SplashScene::GoToMainMenuScene(float) {
-    engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
+    engine().director().replaceScene(routes::mainMenu(engine()), routes::kMenuFadeSec);
 }
 
 }  // namespace game

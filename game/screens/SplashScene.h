@@ -18,11 +18,12 @@ namespace game {
 // the main menu fades in. It takes no input.
 class SplashScene : public engine::Layer {
 public:
+    using Layer::Layer;
     static constexpr int kLetterCount = 7;
 
     ~SplashScene() override;
     bool init() override;
-    static std::unique_ptr<engine::Scene> createScene();
+    static std::unique_ptr<engine::Scene> createScene(engine::Engine& engine);
 
     void GoToMainMenuScene(float dt);
 

@@ -11,8 +11,8 @@ namespace game {
 
 comingSoonScene::~comingSoonScene() = default;
 
-std::unique_ptr<engine::Scene> comingSoonScene::createScene() {
-    return engine::createSceneWithLayer<comingSoonScene>();
+std::unique_ptr<engine::Scene> comingSoonScene::createScene(engine::Engine& engine) {
+    return engine::createSceneWithLayer<comingSoonScene>(engine);
 }
 
 bool comingSoonScene::init() {
@@ -22,7 +22,7 @@ bool comingSoonScene::init() {
 
     listenForKeys();
 
-    addChild(engine::Sprite::create("Image/commingbg.jpg"), 0)
+    addChild(engine::Sprite::create(engine(), "Image/commingbg.jpg"), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
     // A timer starts with the screen's first frame, so the theme begins as the fade does.
     scheduleOnce([this](float) { engine().audio().play(sounds::kClosing); }, 0);
@@ -32,7 +32,7 @@ bool comingSoonScene::init() {
 void comingSoonScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
     if (SoundSwitch::isToggleKey(code)) SoundSwitch::toggle(engine());
     if (code != engine::KeyCode::Back) return;
-    engine().director().replaceScene(routes::mainMenu(), routes::kMenuFadeSec);
+    engine().director().replaceScene(routes::mainMenu(engine()), routes::kMenuFadeSec);
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "platform/desktop/HeadlessRunner.h"
 
 #include "engine/host/HostSession.h"
+#include "engine/host/LoadEntry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "game/app/StartHook.h"
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/desktop/OffscreenDrawing.h"
@@ -167,7 +169,7 @@ int Runner::run(const Script& script) {
     }
     const float scale = float(options_.scale);
     session_.setDrawableSize({engine::kDesignSize.width * scale, engine::kDesignSize.height * scale});
-    if (!session_.start(nullptr, error)) {
+    if (!session_.start(engine::loadEntry(game::riddle_app_init, nullptr), nullptr, error)) {
         std::cerr << "riddle: " << error << "\n";
         return 2;
     }

@@ -2,7 +2,9 @@
 
 #include "engine/host/HostLog.h"
 #include "engine/host/HostSession.h"
+#include "engine/host/LoadEntry.h"
 #include "game/app/RequiredAssets.h"
+#include "game/app/StartHook.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/BrowserLauncher.h"
@@ -113,7 +115,8 @@ private:
 };
 
 bool WindowSession::start(std::string& error) {
-    const std::optional<engine::GLContextAttrs> attrs = session_.prepare(error);
+    const std::optional<engine::GLContextAttrs> attrs =
+        session_.prepare(engine::loadEntry(game::riddle_app_init, nullptr), error);
     if (!attrs) return false;
     window_ = Window::open({.title = kTitle,
                             .width = int(engine::kDesignSize.width),

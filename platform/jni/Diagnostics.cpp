@@ -1,6 +1,5 @@
 #include "platform/jni/Diagnostics.h"
 
-#include "engine/host/Engine.h"
 #include "game/bridge/HostBridge.h"
 #include "platform/jni/GuardedCall.h"
 #include "platform/jni/JniCounters.h"
@@ -26,7 +25,7 @@ jint liveLocalRefs(JNIEnv*, jclass) { return gCounters.liveLocalRefs.load(); }
 // phone's audio or network thread would, and waits for that thread to end. Returns how
 // many calls found the method, or -1 while no engine runs.
 jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, jint calls) {
-    if (!engine::Engine::currentOrNull()) return -1;
+    if (!jniHost().isRunning()) return -1;
     const std::string cls = toUtf8(env, className);
     const std::string name = toUtf8(env, method);
     jint found = 0;
@@ -34,7 +33,7 @@ jint runOnNativeThread(JNIEnv* env, jclass, jstring className, jstring method, j
         std::thread worker([&] {
             guardedCall("the native thread", [&] {
                 for (jint i = 0; i < calls; ++i)
-                    if (game::callHostMethod(cls, name)) ++found;
+                    if (game::callHostMethod(jniHost().java(), cls, name)) ++found;
             });
         });
         worker.join();

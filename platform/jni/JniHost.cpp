@@ -25,6 +25,8 @@ void refuseStart(const std::string& problem) {
 JniHost::JniHost() = default;
 JniHost::~JniHost() = default;
 
+void JniHost::adoptApplication(std::unique_ptr<engine::Application> app) { app_ = std::move(app); }
+
 JniHost& jniHost() {
     static JniHost* host = new JniHost;
     return *host;
@@ -59,7 +61,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     auto session = std::make_unique<engine::HostSession>(engine::EngineConfig{
         .assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
     std::string error;
-    if (!session->prepare(error)) {
+    if (!session->prepare(std::move(app_), error)) {
         engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         return;
     }
@@ -137,6 +139,7 @@ void JniHost::shutdown() {
     {
         std::lock_guard lock(audioMutex_);
         mixer_ = nullptr;
+        app_ = session_->releaseApplication();
         session_.reset();
     }
     stage_ = Stage::ShutDown;

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace engine {
+class Application;
 class Canvas;
 class Mixer;
 class HostSession;
@@ -40,6 +41,9 @@ public:
     JniHost(const JniHost&) = delete;
     JniHost& operator=(const JniHost&) = delete;
 
+    // Keeps the application the start hook made when the library loaded, for every session
+    // this host starts: the hook runs once per process.
+    void adoptApplication(std::unique_ptr<engine::Application> app);
     // Starts the game (anew after a shutdown) on a surface of `width` x `height` pixels; while
     // it runs, a later call (a surface made anew or resized) only changes the frame size. Bad
     // assets or data directory leave it not started, with one log line: missing files, a bad
@@ -68,6 +72,8 @@ public:
     void renderAudio(std::int16_t* out, int frames);
 
     bool isRunning() const { return stage_ == Stage::Running; }
+    // The Java calls the game makes through this host, from any thread.
+    JniJavaStaticCalls& java() { return java_; }
     // Where frame times come from: the steady clock unless a test sets another.
     void setClockSource(engine::FrameClock::Source now) { clock_ = engine::FrameClock(std::move(now)); }
     // GL textures the renderer holds for pictures.
@@ -84,6 +90,8 @@ private:
 
     Stage stage_ = Stage::NotStarted;
     JniJavaStaticCalls java_;
+    // Between sessions; the running session holds it while it runs.
+    std::unique_ptr<engine::Application> app_;
     std::unique_ptr<engine::HostSession> session_;
     // Declared after the session, so it goes first: its textures are of the session's pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;
@@ -100,7 +108,9 @@ private:
     engine::Mixer* mixer_ = nullptr;
 };
 
-// The one host of the process. It is never destroyed: at exit the VM may already be gone.
+// The one host of the process, global because the JVM forces it: its static native methods
+// reach the game through no object of ours. It is never destroyed: at exit the VM may
+// already be gone.
 JniHost& jniHost();
 
 }  // namespace platform::jni

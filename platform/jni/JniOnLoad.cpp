@@ -1,7 +1,9 @@
 #include "engine/host/LoadEntry.h"
+#include "game/app/StartHook.h"
 #include "game/bridge/HostBridge.h"
 #include "platform/jni/Diagnostics.h"
 #include "platform/jni/HostClassLoader.h"
+#include "platform/jni/JniHost.h"
 #include "platform/jni/LocalRef.h"
 #include "platform/jni/NativeEntryPoints.h"
 #include "platform/jni/PendingException.h"
@@ -23,6 +25,6 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     if (!cacheHostClassLoader(env, own.get())) return JNI_ERR;
     if (!registerNativeEntryPoints(env, own.get())) return JNI_ERR;
     registerDiagnostics(env);
-    engine::loadEntry(env);
+    jniHost().adoptApplication(engine::loadEntry(game::riddle_app_init, env));
     return JNI_VERSION_1_6;
 }

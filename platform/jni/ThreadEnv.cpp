@@ -8,6 +8,8 @@
 namespace platform::jni {
 namespace {
 
+// The JVM pointer, global because JNI gives it only once, to JNI_OnLoad, and every thread
+// that calls Java needs it.
 JavaVM* gVm = nullptr;
 pthread_key_t gAttachedKey;
 pthread_once_t gKeyOnce = PTHREAD_ONCE_INIT;

@@ -2,7 +2,9 @@
 
 #include "engine/host/GLView.h"
 #include "engine/host/HostLog.h"
+#include "engine/host/LoadEntry.h"
 #include "engine/image/ContentScale.h"
+#include "game/app/StartHook.h"
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
@@ -35,7 +37,8 @@ bool WebHost::startSession(engine::Size pixels) {
     // Before the launch, so the first screen loads its pictures from the right set.
     session_->setDrawableSize(pixels);
     std::string error;
-    if (!session_->start(std::make_unique<engine::GLView>(kViewName), error)) {
+    if (!app_) app_ = engine::loadEntry(game::riddle_app_init, nullptr);
+    if (!session_->start(std::move(app_), std::make_unique<engine::GLView>(kViewName), error)) {
         engine::hostLog(engine::LogPriority::Error, kLogTag, error);
         shutdown();
         return false;
@@ -46,6 +49,7 @@ bool WebHost::startSession(engine::Size pixels) {
 
 void WebHost::shutdown() {
     canvas_.reset();
+    if (session_) app_ = session_->releaseApplication();
     session_.reset();
 }
 

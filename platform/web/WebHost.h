@@ -95,6 +95,9 @@ private:
     std::bitset<3> artLoaded_;
     std::bitset<3> artAsked_;
     int shownScale_ = 0;
+    // Made by the start hook at the first launch and kept between sessions: the hook runs once
+    // per page, as once per process on the phone; the running session holds it while it runs.
+    std::unique_ptr<engine::Application> app_;
     std::unique_ptr<engine::HostSession> session_;
     // After the session in order, so it goes first: it holds what it uploaded of the pictures.
     std::unique_ptr<engine::gles2::Gles2Canvas> canvas_;

@@ -119,6 +119,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
 }  // namespace
 
 void listenToPage(const char* canvas, WebHost& host) {
+    // Lives as long as the page: the browser calls its listeners for as long as it shows it.
     static PageInput input{&host};
     emscripten_set_mousedown_callback(canvas, &input, EM_FALSE, onMouse);
     emscripten_set_mousemove_callback(canvas, &input, EM_FALSE, onMouse);

@@ -24,6 +24,8 @@ struct WebApp {
     WebHost host;
 };
 
+// Global because the browser forces it: its main loop and the page's calls into the module
+// (riddle_play_again, riddle_art_set_loaded) reach the game through no object of ours.
 WebApp* theApp = nullptr;
 
 EM_BOOL onAnimationFrame(double nowMs, void* data) {

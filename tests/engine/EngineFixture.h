@@ -28,7 +28,10 @@ protected:
 // A node that writes what happens to it into a shared log.
 class RecordingNode : public engine::Node {
 public:
-    RecordingNode(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+    RecordingNode(engine::Engine& engine, std::string name, std::vector<std::string>& log)
+        : Node(engine),
+          name_(std::move(name)),
+          log_(log) {}
     ~RecordingNode() override { log_.push_back("free " + name_); }
     void onEnter() override {
         log_.push_back("enter " + name_);
@@ -48,16 +51,16 @@ private:
 // A scene holding one recording node, under a layer that names the screen.
 class NamedLayer : public engine::Layer {
 public:
-    explicit NamedLayer(std::string name) : name_(std::move(name)) {}
+    NamedLayer(engine::Engine& engine, std::string name) : Layer(engine), name_(std::move(name)) {}
     std::string_view screenName() const override { return name_; }
 
 private:
     std::string name_;
 };
 
-inline std::unique_ptr<engine::Scene> namedScene(const std::string& name) {
-    auto scene = engine::Scene::create();
-    scene->addChild(std::make_unique<NamedLayer>(name));
+inline std::unique_ptr<engine::Scene> namedScene(engine::Engine& engine, const std::string& name) {
+    auto scene = engine::Scene::create(engine);
+    scene->addChild(std::make_unique<NamedLayer>(engine, name));
     return scene;
 }
 

@@ -12,8 +12,8 @@ class ActionsTest : public EngineTest {
 protected:
     Node* node = nullptr;
     void SetUp() override {
-        engine.director().runWithScene(Scene::create());
-        node = engine.director().runningScene()->addChild(std::make_unique<Node>());
+        engine.director().runWithScene(Scene::create(engine));
+        node = engine.director().runningScene()->addChild(std::make_unique<Node>(engine));
     }
 };
 
@@ -116,7 +116,7 @@ TEST_F(ActionsTest, SequenceCallsItsFunctionWhenTheMoveEnds) {
 }
 
 TEST_F(ActionsTest, ActionMadeBeforeTheNodeRunsStartsWhenItEnters) {
-    auto waiting = std::make_unique<Node>();
+    auto waiting = std::make_unique<Node>(engine);
     waiting->runAction(MoveBy::create(1, {60, 0}));
     frames(30);  // not on the stage yet: no time counts
     EXPECT_FLOAT_EQ(waiting->position().x, 0);
@@ -126,7 +126,7 @@ TEST_F(ActionsTest, ActionMadeBeforeTheNodeRunsStartsWhenItEnters) {
 }
 
 TEST_F(ActionsTest, FreedNodeTakesItsActionsWithIt) {
-    auto doomed = std::make_unique<Node>();
+    auto doomed = std::make_unique<Node>(engine);
     doomed->runAction(MoveBy::create(1, {1, 0}));
     doomed->runAction(MoveBy::create(1, {1, 0}));
     const std::size_t before = engine.actions().size();

@@ -20,7 +20,7 @@ namespace {
 // `calls` and runs a scene of one node that counts its frames and the times it is drawn.
 class ProbeNode final : public engine::Node {
 public:
-    explicit ProbeNode(std::vector<std::string>& calls) : calls_(calls) {}
+    ProbeNode(engine::Engine& engine, std::vector<std::string>& calls) : Node(engine), calls_(calls) {}
     void onEnter() override {
         Node::onEnter();
         scheduleUpdate();
@@ -34,61 +34,51 @@ private:
 
 class ProbeApp final : public engine::Application {
 public:
-    std::vector<std::string> calls;
+    explicit ProbeApp(std::vector<std::string>& calls) : calls(calls) {}
+    std::vector<std::string>& calls;
     bool launches = true;
 
-    void initGLContextAttrs() override {
+    engine::GLContextAttrs initGLContextAttrs() override {
         calls.push_back("attrs");
-        setGLContextAttrs({5, 6, 5, 0, 16, 0});
+        return {5, 6, 5, 0, 16, 0};
     }
     bool applicationDidFinishLaunching() override {
-        engine::Director& director = engine::director();
+        engine::Director& director = engine().director();
         calls.push_back(std::string("launch ") +
                         (director.openGLView() ? director.openGLView()->name() : "no view"));
-        auto scene = engine::Scene::create();
-        scene->addChild(std::make_unique<ProbeNode>(calls));
+        auto scene = engine::Scene::create(engine());
+        scene->addChild(std::make_unique<ProbeNode>(engine(), calls));
         director.runWithScene(std::move(scene));
         return launches;
     }
     void applicationDidEnterBackground() override {
         calls.push_back("background");
-        engine::director().stopAnimation();
+        engine().director().stopAnimation();
     }
     void applicationWillEnterForeground() override {
         calls.push_back("foreground");
-        engine::director().startAnimation();
+        engine().director().startAnimation();
     }
 };
-
-std::unique_ptr<ProbeApp> gApp;
-
-}  // namespace
-
-// This program's start hook, run by the load entry the first time a session prepares.
-extern "C" void riddle_app_init(void*) {
-    gApp.reset();
-    gApp = std::make_unique<ProbeApp>();
-}
-
-namespace {
 
 class HostSessionTest : public ::testing::Test {
 protected:
     testsupport::FixtureAssets assets;
     std::string error;
+    std::vector<std::string> log;
+    ProbeApp* app = nullptr;  // owned by the session it is handed to
 
-    void SetUp() override {
-        engine::loadEntry(nullptr);
-        riddle_app_init(nullptr);
+    std::unique_ptr<ProbeApp> makeApp() {
+        auto made = std::make_unique<ProbeApp>(log);
+        app = made.get();
+        return made;
     }
-    void TearDown() override { gApp.reset(); }
-
-    std::vector<std::string>& calls() { return gApp->calls; }
+    std::vector<std::string>& calls() { return log; }
 };
 
 TEST_F(HostSessionTest, PrepareAsksForTheSurfaceAttributesBeforeLaunchInstallsTheHostsView) {
     engine::HostSession session({.assetRoot = assets.root()});
-    const auto attrs = session.prepare(error);
+    const auto attrs = session.prepare(makeApp(), error);
     ASSERT_TRUE(attrs) << error;
     EXPECT_EQ(*attrs, (engine::GLContextAttrs{5, 6, 5, 0, 16, 0}));
     EXPECT_EQ(calls(), std::vector<std::string>{"attrs"});
@@ -102,18 +92,17 @@ TEST_F(HostSessionTest, PrepareAsksForTheSurfaceAttributesBeforeLaunchInstallsTh
 
 TEST_F(HostSessionTest, StartWithoutAViewLeavesTheViewToTheGame) {
     engine::HostSession session({.assetRoot = assets.root()});
-    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
     EXPECT_EQ(calls(), (std::vector<std::string>{"attrs", "launch no view"}));
     EXPECT_EQ(session.designSize(), engine::kDesignSize);
 }
 
 TEST_F(HostSessionTest, WithoutAnApplicationStartingFailsWithAReason) {
-    gApp.reset();
     engine::HostSession session({.assetRoot = assets.root()});
-    EXPECT_FALSE(session.prepare(error));
+    EXPECT_FALSE(session.prepare(nullptr, error));
     EXPECT_EQ(error, "the game made no application object");
     error.clear();
-    EXPECT_FALSE(session.start(nullptr, error));
+    EXPECT_FALSE(session.start(nullptr, nullptr, error));
     EXPECT_EQ(error, "the game made no application object");
     EXPECT_FALSE(session.isLaunched());
     // Background and foreground find no application either, and do nothing.
@@ -121,16 +110,17 @@ TEST_F(HostSessionTest, WithoutAnApplicationStartingFailsWithAReason) {
 }
 
 TEST_F(HostSessionTest, AGameThatDoesNotFinishLaunchingIsReported) {
-    gApp->launches = false;
+    auto failing = makeApp();
+    failing->launches = false;
     engine::HostSession session({.assetRoot = assets.root()});
-    EXPECT_FALSE(session.start(nullptr, error));
+    EXPECT_FALSE(session.start(std::move(failing), nullptr, error));
     EXPECT_EQ(error, "the game did not finish launching");
     EXPECT_FALSE(session.isLaunched());
 }
 
 TEST_F(HostSessionTest, AFrameRunsTheLogicWithTheGivenTimeThenDrawsOnlyOntoAGivenCanvas) {
     engine::HostSession session({.assetRoot = assets.root()});
-    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
     engine::OffscreenCanvas target(session.designSize());
     calls().clear();
 
@@ -142,7 +132,7 @@ TEST_F(HostSessionTest, AFrameRunsTheLogicWithTheGivenTimeThenDrawsOnlyOntoAGive
 
 TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothing) {
     engine::HostSession session({.assetRoot = assets.root()});
-    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
     engine::OffscreenCanvas target(session.designSize());
     calls().clear();
 
@@ -160,7 +150,7 @@ TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothin
 
 TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne) {
     engine::HostSession session({.assetRoot = assets.root()});
-    ASSERT_TRUE(session.start(nullptr, error)) << error;
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
     std::vector<engine::Vec2> seen;
     auto listener = std::make_unique<engine::TouchListener>();
     listener->onTouchBegan = [&](const engine::Touch& t, engine::Event*) {
@@ -187,12 +177,36 @@ TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne
     EXPECT_EQ(seen[1], (engine::Vec2{5, 7}));
 }
 
-TEST_F(HostSessionTest, TheEngineIsCurrentWhileTheSessionLives) {
-    {
-        engine::HostSession session({.assetRoot = assets.root()});
-        EXPECT_EQ(engine::Engine::currentOrNull(), &session.engine());
-    }
-    EXPECT_EQ(engine::Engine::currentOrNull(), nullptr);
+TEST_F(HostSessionTest, TheSessionOwnsItsApplicationGivesItItsEngineAndCanHandItBack) {
+    auto session = std::make_unique<engine::HostSession>(engine::EngineConfig{.assetRoot = assets.root()});
+    ASSERT_TRUE(session->start(makeApp(), nullptr, error)) << error;
+    ASSERT_TRUE(app->hasEngine());
+    EXPECT_EQ(&app->engine(), &session->engine());
+
+    // A host that keeps one application for the process takes it back and hands it on.
+    std::unique_ptr<engine::Application> back = session->releaseApplication();
+    EXPECT_EQ(back.get(), app);
+    EXPECT_FALSE(back->hasEngine());
+    EXPECT_FALSE(session->enterBackground()) << "a session without its application ran a hook";
+    session.reset();
+    engine::HostSession next({.assetRoot = assets.root()});
+    ASSERT_TRUE(next.start(std::move(back), nullptr, error)) << error;
+    EXPECT_EQ(&app->engine(), &next.engine());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"attrs", "launch no view", "attrs", "launch no view"}));
+}
+
+TEST(LoadEntry, HandsBackWhatTheStartHookItIsGivenMadeWithTheHostsEnvironment) {
+    static void* seenEnv = nullptr;
+    static std::vector<std::string> hookCalls;
+    const engine::StartHook hook = [](void* env) -> std::unique_ptr<engine::Application> {
+        seenEnv = env;
+        return std::make_unique<ProbeApp>(hookCalls);
+    };
+    int env = 0;
+    const std::unique_ptr<engine::Application> made = engine::loadEntry(hook, &env);
+    EXPECT_NE(dynamic_cast<ProbeApp*>(made.get()), nullptr);
+    EXPECT_EQ(seenEnv, &env);
+    EXPECT_EQ(engine::loadEntry(nullptr, nullptr), nullptr) << "no hook, no application";
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(ContentScaleSet, ADamagedDoubledPictureIsWarnedAboutAndTheDesignOneShown)
 }
 
 TEST_F(ContentScaleSet, NodesTakeTheOtherSetOnTheirNextDrawAtTheSameSize) {
-    auto board = engine::Sprite::create("Level1to20/board.png");
-    auto play = engine::MenuItemImage::create("Image/play1.png", "Image/play2.png", nullptr);
+    auto board = engine::Sprite::create(engine, "Level1to20/board.png");
+    auto play = engine::MenuItemImage::create(engine, "Image/play1.png", "Image/play2.png", nullptr);
     EXPECT_EQ(drawOne(*board).image->scale(), 1);
     const unsigned before = cache().setGeneration();
     cache().setContentScale(2);
@@ -123,11 +123,11 @@ TEST_F(ContentScaleSet, NodesTakeTheOtherSetOnTheirNextDrawAtTheSameSize) {
 }
 
 TEST_F(ContentScaleSet, TrueTypeLabelsAreRasteredAtTheScaleAndKeepTheirSize) {
-    auto letter = engine::Label::createWithSystemFont("W", "arial.ttf", 34);
+    auto letter = engine::Label::createWithSystemFont(engine, "W", "arial.ttf", 34);
     const Size size = letter->contentSize();
     const auto design = drawOne(*letter).image;
     cache().setContentScale(2);
-    auto made = engine::Label::createWithSystemFont("W", "arial.ttf", 34);
+    auto made = engine::Label::createWithSystemFont(engine, "W", "arial.ttf", 34);
     EXPECT_EQ(made->contentSize(), size);
     for (const engine::Label* label : {letter.get(), made.get()}) {
         const auto doubled = drawOne(*label).image;
@@ -140,7 +140,7 @@ TEST_F(ContentScaleSet, TrueTypeLabelsAreRasteredAtTheScaleAndKeepTheirSize) {
 }
 
 TEST_F(ContentScaleSet, BitmapLabelsDrawFromTheDoubledFontAndKeepTheirSize) {
-    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", "a riddle that wraps",
+    auto riddle = engine::Label::createWithBMFont(engine, "Level1to20/text.fnt", "a riddle that wraps",
                                                   engine::TextHAlignment::Center, 100);
     const Size size = riddle->contentSize();
     const auto design = drawOne(*riddle).image;

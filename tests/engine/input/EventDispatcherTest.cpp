@@ -12,7 +12,7 @@ protected:
     Scene* scene = nullptr;
 
     void SetUp() override {
-        engine.director().runWithScene(Scene::create());
+        engine.director().runWithScene(Scene::create(engine));
         scene = engine.director().runningScene();
     }
 
@@ -35,9 +35,10 @@ protected:
 };
 
 TEST_F(EventDispatcherTest, AsksFrontToBackAndStopsAtASwallowingClaim) {
-    auto* back = scene->addChild(std::make_unique<Node>(), 0);
-    auto* front = scene->addChild(std::make_unique<Node>(), 5);
-    auto* middle = scene->addChild(std::make_unique<Node>(), 5);  // same z, added later: drawn over front
+    auto* back = scene->addChild(std::make_unique<Node>(engine), 0);
+    auto* front = scene->addChild(std::make_unique<Node>(engine), 5);
+    auto* middle =
+        scene->addChild(std::make_unique<Node>(engine), 5);  // same z, added later: drawn over front
     listen(back, "back", true, false);
     listen(front, "front", true, true);
     listen(middle, "middle", false, true);
@@ -46,8 +47,8 @@ TEST_F(EventDispatcherTest, AsksFrontToBackAndStopsAtASwallowingClaim) {
 }
 
 TEST_F(EventDispatcherTest, MovesAndEndsGoOnlyToTheListenersThatClaimed) {
-    auto* a = scene->addChild(std::make_unique<Node>(), 1);
-    auto* b = scene->addChild(std::make_unique<Node>(), 2);
+    auto* a = scene->addChild(std::make_unique<Node>(engine), 1);
+    auto* b = scene->addChild(std::make_unique<Node>(engine), 2);
     listen(a, "a", true, false);
     listen(b, "b", false, false);
     touch(TouchPhase::Began);
@@ -58,9 +59,9 @@ TEST_F(EventDispatcherTest, MovesAndEndsGoOnlyToTheListenersThatClaimed) {
 }
 
 TEST_F(EventDispatcherTest, ChildrenAreInFrontOfTheirParent) {
-    auto* parent = scene->addChild(std::make_unique<Node>(), 10);
-    auto* child = parent->addChild(std::make_unique<Node>(), -1);  // drawn before its parent
-    auto* grandChild = parent->addChild(std::make_unique<Node>(), 1);
+    auto* parent = scene->addChild(std::make_unique<Node>(engine), 10);
+    auto* child = parent->addChild(std::make_unique<Node>(engine), -1);  // drawn before its parent
+    auto* grandChild = parent->addChild(std::make_unique<Node>(engine), 1);
     listen(parent, "parent", false, false);
     listen(child, "behind", false, false);
     listen(grandChild, "front", false, false);
@@ -69,7 +70,7 @@ TEST_F(EventDispatcherTest, ChildrenAreInFrontOfTheirParent) {
 }
 
 TEST_F(EventDispatcherTest, ListenersGoWithTheirNode) {
-    auto node = std::make_unique<Node>();
+    auto node = std::make_unique<Node>(engine);
     Node* raw = node.get();
     listen(raw, "gone", true, true);
     auto keys = std::make_unique<KeyListener>();
@@ -93,7 +94,7 @@ TEST_F(EventDispatcherTest, KeysReachEveryListenerOnTheStage) {
         keys->onKeyReleased = [this, name](KeyCode code, Event*) {
             heard.push_back(std::string(name) + (code == KeyCode::Back ? " back" : " other"));
         };
-        engine.events().addListener(std::move(keys), scene->addChild(std::make_unique<Node>()));
+        engine.events().addListener(std::move(keys), scene->addChild(std::make_unique<Node>(engine)));
     }
     engine.director().queueKeyReleased(KeyCode::Back);
     engine.director().queueKeyReleased(KeyCode(7));
@@ -109,7 +110,7 @@ TEST_F(EventDispatcherTest, StepsReachEveryListenerOnTheStageInTheOrderQueued) {
             heard.push_back(std::string(name) + " " + std::to_string(int(at.x)) + "," +
                             std::to_string(int(at.y)) + " " + std::to_string(n));
         };
-        engine.events().addListener(std::move(steps), scene->addChild(std::make_unique<Node>()));
+        engine.events().addListener(std::move(steps), scene->addChild(std::make_unique<Node>(engine)));
     }
     engine.director().queueStep({320, 96}, 1);
     engine.director().queueKeyReleased(KeyCode::Back);
@@ -120,7 +121,7 @@ TEST_F(EventDispatcherTest, StepsReachEveryListenerOnTheStageInTheOrderQueued) {
 }
 
 TEST_F(EventDispatcherTest, AStepListenerHearsOnlyOnTheStageAndGoesWithItsNode) {
-    auto node = std::make_unique<Node>();
+    auto node = std::make_unique<Node>(engine);
     auto steps = std::make_unique<StepListener>();
     steps->onStep = [this](Vec2, int, Event*) { heard.push_back("step"); };
     engine.events().addListener(std::move(steps), node.get());

@@ -18,8 +18,8 @@ class DirectorTest : public LogHolder, public EngineTest {
 protected:
     // A scene whose only child records, and claims every touch it is offered.
     std::unique_ptr<Scene> recordingScene(const std::string& name) {
-        auto scene = Scene::create();
-        auto* node = scene->addChild(std::make_unique<RecordingNode>(name, log));
+        auto scene = Scene::create(engine);
+        auto* node = scene->addChild(std::make_unique<RecordingNode>(engine, name, log));
         node->scheduleUpdate();
         auto touches = std::make_unique<TouchListener>();
         touches->onTouchBegan = [this, name](const Touch&, Event*) {
@@ -63,9 +63,9 @@ TEST_F(DirectorTest, FadeBlocksInputAndFreesTheOldSceneWhenItEnds) {
 }
 
 TEST_F(DirectorTest, PicturesOfTheSceneAFadeFreedAreLetGoAndThoseStillShownKept) {
-    const auto sceneShowing = [](std::initializer_list<const char*> paths) {
-        auto scene = Scene::create();
-        for (const char* path : paths) scene->addChild(Sprite::create(path));
+    const auto sceneShowing = [this](std::initializer_list<const char*> paths) {
+        auto scene = Scene::create(engine);
+        for (const char* path : paths) scene->addChild(Sprite::create(engine, path));
         return scene;
     };
     engine.director().runWithScene(sceneShowing({"Image/mainpage.png", "Image/play1.png"}));
@@ -100,7 +100,7 @@ TEST_F(DirectorTest, SceneChangeAskedInAHandlerWaitsForTheFrameEnd) {
 }
 
 TEST_F(DirectorTest, StoppedLoopLetsNoTimePass) {
-    engine.director().runWithScene(Scene::create());
+    engine.director().runWithScene(Scene::create(engine));
     int fired = 0;
     engine.director().runningScene()->scheduleOnce([&](float) { ++fired; }, 0.5f);
     frames(20);
@@ -116,7 +116,7 @@ TEST_F(DirectorTest, StoppedLoopLetsNoTimePass) {
 }
 
 TEST_F(DirectorTest, OneShotTimerFiresOnceOnItsFrame) {
-    engine.director().runWithScene(Scene::create());
+    engine.director().runWithScene(Scene::create(engine));
     int fired = 0;
     engine.director().runningScene()->scheduleOnce([&](float) { ++fired; }, 2.5f);
     frames(149);

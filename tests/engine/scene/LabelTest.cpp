@@ -49,7 +49,8 @@ TEST(Label, TakesItsContentSizeFromTheLayoutOrTheDimensions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto label = Label::createWithBMFont(kFont, c.text, TextHAlignment::Center, c.maxLineWidth);
+        const auto label =
+            Label::createWithBMFont(engine, kFont, c.text, TextHAlignment::Center, c.maxLineWidth);
         EXPECT_EQ(label->contentSize(), c.expected);
         EXPECT_EQ(label->dimensions().width, c.maxLineWidth);
         EXPECT_EQ(label->horizontalAlignment(), TextHAlignment::Center);
@@ -59,7 +60,7 @@ TEST(Label, TakesItsContentSizeFromTheLayoutOrTheDimensions) {
 TEST(Label, RelaysOutWhenTheTextOrDimensionsChange) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont(kFont, "a");
+    const auto label = Label::createWithBMFont(engine, kFont, "a");
     EXPECT_EQ(label->contentSize(), (Size{12, 20}));
     label->setString("abcd");
     EXPECT_EQ(label->string(), "abcd");
@@ -75,7 +76,7 @@ TEST(Label, RelaysOutWhenTheTextOrDimensionsChange) {
 TEST(Label, DrawsItsGlyphsTintedByItsColour) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont(kFont, "ab");
+    const auto label = Label::createWithBMFont(engine, kFont, "ab");
     label->setColor({255, 0, 0});
     engine::OffscreenCanvas off({60, 40});
     off.canvas().clear(kBlack);
@@ -113,7 +114,7 @@ struct DrawnPictures final : engine::Canvas {
 TEST(Label, KeepsItsColourInItsPictureInsteadOfTintingEachDraw) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont(kFont, "a");
+    const auto label = Label::createWithBMFont(engine, kFont, "a");
     // A lit pixel of the glyph: 10 x 16 from the left edge, 2 below the line top.
     auto glyphColour = [](const engine::Image& picture) {
         return testsupport::colorAt(picture.pixels(), 5, 10);
@@ -136,7 +137,7 @@ TEST(Label, KeepsItsColourInItsPictureInsteadOfTintingEachDraw) {
 TEST(Label, DrawsTheNewTextAfterSetString) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont(kFont, "a");
+    const auto label = Label::createWithBMFont(engine, kFont, "a");
     engine::OffscreenCanvas off({60, 40});
     off.canvas().clear(kBlack);
     label->draw(off.canvas(), {}, 1);
@@ -157,7 +158,7 @@ TEST(Label, KeepsThePagesHalfTransparentEdgesAsTheyAre) {
         << "common lineHeight=8 base=8\npage id=0 file=\"soft.png\"\n"
         << "char id=97 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0\n";
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont("fonts/soft.fnt", "a");
+    const auto label = Label::createWithBMFont(engine, "fonts/soft.fnt", "a");
     ASSERT_EQ(label->contentSize(), (Size{8, 8}));
     engine::OffscreenCanvas off({8, 8});
     off.canvas().clear(kBlack);
@@ -180,11 +181,11 @@ TEST(Label, MeasuresTrueTypeTextOnOneLine) {
     EXPECT_GT(font->measure("Hello, riddle").width, hello.width);
     EXPECT_EQ(font->measure(""), (Size{0, hello.height}));
 
-    const auto label = Label::createWithSystemFont("Hello", "arial.ttf", 24);
+    const auto label = Label::createWithSystemFont(engine, "Hello", "arial.ttf", 24);
     EXPECT_EQ(label->contentSize(), hello);
     label->setString("Hello, riddle");
     EXPECT_EQ(label->contentSize(), font->measure("Hello, riddle"));
-    const auto boxed = Label::createWithSystemFont("Hello", "arial.ttf", 24, {200, 50});
+    const auto boxed = Label::createWithSystemFont(engine, "Hello", "arial.ttf", 24, {200, 50});
     EXPECT_EQ(boxed->contentSize(), (Size{200, 50}));
 }
 
@@ -203,14 +204,14 @@ std::pair<int, int> litPixels(const engine::OffscreenCanvas& off, Size target, i
 TEST(Label, DrawsTrueTypeTextInsideItsBoxAlignedByItsAlignment) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto text = Label::createWithSystemFont("Hi", "arial.ttf", 20);
+    const auto text = Label::createWithSystemFont(engine, "Hi", "arial.ttf", 20);
     const Size size = text->contentSize();
     const Size target{120, 60};
     engine::OffscreenCanvas off(target);
     off.canvas().clear(kBlack);
     // A 120 x 60 box at the origin, the text at its right edge and bottom: screen rows from 60 - h.
-    const auto boxed = Label::createWithSystemFont("Hi", "arial.ttf", 20, target, TextHAlignment::Right,
-                                                   engine::TextVAlignment::Bottom);
+    const auto boxed = Label::createWithSystemFont(engine, "Hi", "arial.ttf", 20, target,
+                                                   TextHAlignment::Right, engine::TextVAlignment::Bottom);
     boxed->draw(off.canvas(), {}, 1);
     const auto [inside, outside] =
         litPixels(off, target, int(target.width - size.width), int(target.height - size.height), 120, 60);
@@ -222,8 +223,8 @@ TEST(Label, WithAMissingFontWarnsAndDrawsNothing) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
     testing::internal::CaptureStderr();
-    const auto bitmap = Label::createWithBMFont("fonts/none.fnt", "abc");
-    const auto trueType = Label::createWithSystemFont("abc", "none.ttf", 20, {80, 30});
+    const auto bitmap = Label::createWithBMFont(engine, "fonts/none.fnt", "abc");
+    const auto trueType = Label::createWithSystemFont(engine, "abc", "none.ttf", 20, {80, 30});
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("warning: cannot load fonts/none.fnt: no such file"), std::string::npos) << err;
     EXPECT_NE(err.find("warning: cannot load none.ttf: no such file"), std::string::npos) << err;
@@ -241,7 +242,7 @@ TEST(Label, WithAMissingFontWarnsAndDrawsNothing) {
 TEST(Label, DescribesItsTextColourAndFont) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
-    const auto label = Label::createWithBMFont(kFont, " Who am I? ");
+    const auto label = Label::createWithBMFont(engine, kFont, " Who am I? ");
     label->setColor({10, 20, 30});
     nlohmann::json out = nlohmann::json::object();
     engine::DumpFields fields(out);
@@ -291,7 +292,7 @@ TEST(Label, DrawsGlyphsOfHostileFontNumbersWithoutOverflowOrHugePictures) {
         FixtureAssets fixture;
         writeOddFont(fixture, c.common, c.glyph);
         engine::Engine engine(configFor(fixture));
-        const auto label = Label::createWithBMFont("fonts/odd.fnt", "aaa");
+        const auto label = Label::createWithBMFont(engine, "fonts/odd.fnt", "aaa");
         engine::OffscreenCanvas off({16, 16});
         testing::internal::CaptureStderr();
         off.canvas().clear(kBlack);

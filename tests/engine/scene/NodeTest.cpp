@@ -21,7 +21,7 @@ namespace {
 using NodeTest = EngineTest;
 
 TEST_F(NodeTest, BoundingBoxHoldsItsEdges) {
-    auto wheel = Sprite::create("Level1to20/image6.png");  // 44 x 60
+    auto wheel = Sprite::create(engine, "Level1to20/image6.png");  // 44 x 60
     wheel->setPosition(320, 96);
     const Rect box = wheel->boundingBox();
     struct HitCase {
@@ -42,7 +42,7 @@ TEST_F(NodeTest, BoundingBoxHoldsItsEdges) {
 }
 
 TEST_F(NodeTest, ScaledBoundingBoxGrowsAboutTheCentre) {
-    auto cell = Sprite::create("Image/unlocked.png");  // 100 x 70
+    auto cell = Sprite::create(engine, "Image/unlocked.png");  // 100 x 70
     cell->setPosition(200, 360);
     cell->setScale(1.2f);
     const Rect box = cell->boundingBox();
@@ -53,11 +53,11 @@ TEST_F(NodeTest, ScaledBoundingBoxGrowsAboutTheCentre) {
 }
 
 TEST_F(NodeTest, ChildrenDrawByZOrderThenOrderOfAdding) {
-    Node parent;
-    parent.addChild(std::make_unique<Node>(), 2)->setPosition(1, 0);
-    parent.addChild(std::make_unique<Node>(), 0)->setPosition(2, 0);
-    parent.addChild(std::make_unique<Node>(), 2)->setPosition(3, 0);
-    parent.addChild(std::make_unique<Node>(), 1)->setPosition(4, 0);
+    Node parent(engine);
+    parent.addChild(std::make_unique<Node>(engine), 2)->setPosition(1, 0);
+    parent.addChild(std::make_unique<Node>(engine), 0)->setPosition(2, 0);
+    parent.addChild(std::make_unique<Node>(engine), 2)->setPosition(3, 0);
+    parent.addChild(std::make_unique<Node>(engine), 1)->setPosition(4, 0);
     std::vector<float> order;
     for (const auto& c : parent.children()) order.push_back(c->position().x);
     EXPECT_EQ(order, (std::vector<float>{2, 4, 1, 3}));
@@ -65,8 +65,8 @@ TEST_F(NodeTest, ChildrenDrawByZOrderThenOrderOfAdding) {
 
 TEST_F(NodeTest, EnterRunsParentFirstAndExitChildrenFirst) {
     std::vector<std::string> log;
-    auto parent = std::make_unique<RecordingNode>("parent", log);
-    parent->addChild(std::make_unique<RecordingNode>("child", log));
+    auto parent = std::make_unique<RecordingNode>(engine, "parent", log);
+    parent->addChild(std::make_unique<RecordingNode>(engine, "child", log));
     parent->onEnter();
     parent->onExit();
     parent.reset();
@@ -75,9 +75,9 @@ TEST_F(NodeTest, EnterRunsParentFirstAndExitChildrenFirst) {
 }
 
 TEST_F(NodeTest, ChildCoordinatesStartAtTheParentsLowerLeftCorner) {
-    auto board = Sprite::create("Level1to20/board.png");  // 370 x 246
+    auto board = Sprite::create(engine, "Level1to20/board.png");  // 370 x 246
     board->setPosition(520, 278.4f);
-    auto* label = board->addChild(std::make_unique<Node>());
+    auto* label = board->addChild(std::make_unique<Node>(engine));
     label->setPosition(185, 123);
     const Vec2 world = label->nodeToWorldTransform().apply({0, 0});
     EXPECT_NEAR(world.x, 520, 1e-3);
@@ -86,8 +86,8 @@ TEST_F(NodeTest, ChildCoordinatesStartAtTheParentsLowerLeftCorner) {
 
 TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneWarning) {
     testing::internal::CaptureStderr();
-    auto a = Sprite::create("Image/nothing.png");
-    auto b = Sprite::create("Image/nothing.png");
+    auto a = Sprite::create(engine, "Image/nothing.png");
+    auto b = Sprite::create(engine, "Image/nothing.png");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(a->contentSize(), (Size{0, 0}));
     EXPECT_EQ(b->contentSize(), (Size{0, 0}));
@@ -96,7 +96,7 @@ TEST_F(NodeTest, MissingPictureGivesAnEmptySpriteAndOneWarning) {
 }
 
 TEST_F(NodeTest, DumpNamesTypeImageAndPlace) {
-    auto sprite = Sprite::create("Level1to20/image6.png");
+    auto sprite = Sprite::create(engine, "Level1to20/image6.png");
     sprite->setPosition(278.4f, 96);
     sprite->setScale(1.2f);
     const nlohmann::json dump = dumpNode(*sprite);
@@ -115,10 +115,10 @@ TEST_F(NodeTest, DumpSaysWhichPointOfTheNodeItsPositionNames) {
         double anchor;
     };
     AnchorCase cases[] = {
-        {"sprite", Sprite::create("Level1to20/image6.png"), 0.5},
-        {"scene", std::make_unique<Scene>(), 0},
-        {"layer", std::make_unique<Layer>(), 0},
-        {"menu", std::make_unique<Menu>(), 0},
+        {"sprite", Sprite::create(engine, "Level1to20/image6.png"), 0.5},
+        {"scene", std::make_unique<Scene>(engine), 0},
+        {"layer", std::make_unique<Layer>(engine), 0},
+        {"menu", std::make_unique<Menu>(engine), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 #include "engine/host/HostLog.h"
+#include "engine/host/HostSession.h"
 #include "engine/host/LoadEntry.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/GameApp.h"
@@ -50,57 +51,30 @@ protected:
     }
 };
 
-// The only test of this program that goes through the load entry: it may run once a process.
-TEST_F(Start, TheLoadEntryRunsTheStartHookOnceAndTheHostThenLaunchesTheSplash) {
-    engine::loadEntry(nullptr);
-    engine::loadEntry(nullptr);
-    engine::loadEntry(nullptr);
+TEST_F(Start, TheStartHookLogsAndMakesTheGameAppThatTheLoadEntryHandsBack) {
+    std::unique_ptr<engine::Application> app = engine::loadEntry(game::riddle_app_init, nullptr);
     ASSERT_EQ(hostLog.lines.size(), 1u);
     EXPECT_EQ(hostLog.lines[0].priority, engine::LogPriority::Debug);
     EXPECT_EQ(hostLog.lines[0].tag, "main");
     EXPECT_EQ(hostLog.lines[0].text, "riddle_app_init");
+    ASSERT_NE(dynamic_cast<GameApp*>(app.get()), nullptr);
 
-    engine::Application* app = engine::Application::getInstance();
-    ASSERT_NE(app, nullptr);
-    EXPECT_EQ(app, game::startedApp());
-    EXPECT_NE(dynamic_cast<GameApp*>(app), nullptr);
-
-    // What every host does next.
-    app->initGLContextAttrs();
-    EXPECT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_EQ(director().runningScene()->screenName(), "SplashScene");
-    frames(150);
-    EXPECT_EQ(namesOf(Kind::Transition), std::vector<std::string>{"MainMenuScene"});
-}
-
-TEST_F(Start, TheStartHookLogsAndLeavesItsNewApplicationInCharge) {
-    riddle_app_init(nullptr);
-    ASSERT_EQ(hostLog.lines.size(), 1u);
-    EXPECT_EQ(hostLog.lines[0].tag, "main");
-    EXPECT_EQ(hostLog.lines[0].text, "riddle_app_init");
-    GameApp* first = game::startedApp();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(engine::Application::getInstance(), first);
-
-    // Called again (a host that loads the library twice), the new object takes over.
-    riddle_app_init(nullptr);
-    EXPECT_EQ(hostLog.lines.size(), 2u);
-    ASSERT_NE(game::startedApp(), nullptr);
-    EXPECT_EQ(engine::Application::getInstance(), game::startedApp());
-}
-
-TEST_F(Start, TheGameAsksForAnEightBitSurfaceWithDepthAndStencil) {
-    engine::Application::setGLContextAttrs({});
-    GameApp app;
-    app.initGLContextAttrs();
-    EXPECT_EQ(engine::Application::glContextAttrs(), (engine::GLContextAttrs{8, 8, 8, 8, 24, 8}));
+    // What every host does next, through its session.
+    engine::HostSession session({.assetRoot = assets.root()});
+    std::string error;
+    const auto attrs = session.prepare(std::move(app), error);
+    ASSERT_TRUE(attrs) << error;
+    EXPECT_EQ(*attrs, (engine::GLContextAttrs{8, 8, 8, 8, 24, 8}));
+    ASSERT_TRUE(session.launch(nullptr, error)) << error;
+    EXPECT_EQ(session.director().runningScene()->screenName(), "SplashScene");
+    EXPECT_EQ(hostLog.lines.size(), 1u) << "only the start hook logs";
 }
 
 TEST_F(Start, LaunchingMakesTheViewWhenTheHostHasNone) {
     ASSERT_EQ(director().openGLView(), nullptr);
     director().setAnimationInterval(0.5f);
     GameApp app;
-    EXPECT_EQ(engine::Application::getInstance(), &app);
+    app.attachTo(&engine());
     EXPECT_TRUE(app.applicationDidFinishLaunching());
     const engine::GLView* view = director().openGLView();
     ASSERT_NE(view, nullptr);
@@ -121,6 +95,7 @@ TEST_F(Start, LaunchingKeepsTheViewTheHostInstalled) {
     const engine::GLView* installed = hostView.get();
     director().setOpenGLView(std::move(hostView));
     GameApp app;
+    app.attachTo(&engine());
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     EXPECT_EQ(director().openGLView(), installed);
     EXPECT_EQ(installed->name(), "Host surface");
@@ -131,6 +106,7 @@ TEST_F(Start, LaunchingKeepsTheViewTheHostInstalled) {
 
 TEST_F(Start, InTheBackgroundNoTimePassesAndTheGameCatchesUpAfterwards) {
     GameApp app;
+    app.attachTo(&engine());
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frames(60);
     const auto letters = splashLetters();
@@ -161,6 +137,7 @@ TEST_F(Start, InTheBackgroundNoTimePassesAndTheGameCatchesUpAfterwards) {
 
 TEST_F(Start, AFadeWaitsOutTheBackgroundToo) {
     GameApp app;
+    app.attachTo(&engine());
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frames(200);  // 50 frames into the 108 of the fade to the menu
     ASSERT_TRUE(director().isInTransition());

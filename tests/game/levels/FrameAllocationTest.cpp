@@ -17,7 +17,7 @@ class FrameAllocation : public GameTest {};
 TEST_F(FrameAllocation, AFrameOfAnUnsolvedLevelAllocatesNothing) {
     for (const game::LevelSpec& record : game::kLevels) {
         SCOPED_TRACE("level " + std::to_string(record.number));
-        show(game::createLevelScene(record.number));
+        show(game::createLevelScene(engine(), record.number));
         ASSERT_NE(screen<game::LevelLayer>(), nullptr);
         const long before = testsupport::allocationCount();
         frames(120);
@@ -29,7 +29,7 @@ TEST_F(FrameAllocation, AFrameOfAnUnsolvedLevelAllocatesNothing) {
 TEST_F(FrameAllocation, TheCounterSeesAllocations) {
     // Guards the test above: a counter that never moved would pass it for nothing.
     const long before = testsupport::allocationCount();
-    auto scene = game::createLevelScene(1);
+    auto scene = game::createLevelScene(engine(), 1);
     EXPECT_GT(testsupport::allocationCount() - before, 0);
 }
 

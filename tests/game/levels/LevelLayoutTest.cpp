@@ -37,7 +37,7 @@ struct Placed {
 class LevelLayout : public GameTest {
 protected:
     LevelLayer* open(int number) {
-        show(game::createLevelScene(number));
+        show(game::createLevelScene(engine(), number));
         return screen<LevelLayer>();
     }
 
@@ -211,7 +211,7 @@ TEST_F(LevelLayout, RiddlesKeepTheirTrailingBlanks) {
 TEST_F(LevelLayout, NumbersOutsideTheCatalogueMakeNoLevel) {
     for (int number : {0, -1, 65}) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(game::createLevelScene(number), nullptr);
+        EXPECT_EQ(game::createLevelScene(engine(), number), nullptr);
         EXPECT_EQ(game::levelScreenName(number), "");
     }
 }

@@ -30,14 +30,14 @@ protected:
 
     LevelLayer* open(int number) {
         record = game::findLevel(number);
-        show(game::createLevelScene(number));
+        show(game::createLevelScene(engine(), number));
         return layer();
     }
     LevelLayer* layer() const { return screen<LevelLayer>(); }
     // A run whose store holds `best`, on level `number` with its answer spelt.
     void openSolved(int best, int number) {
         startWithStoredBest(best);
-        game::GameScene::loadBestLevel();
+        game::GameScene::loadBestLevel(engine().store());
         open(number);
         spell(record->answer);
     }

@@ -42,7 +42,7 @@ protected:
     // Opens the level select over a store holding `best` (nothing stored when absent).
     LevelScene* open(std::optional<int> best = std::nullopt) {
         if (best) engine().store().setInteger("BestLevel", *best);
-        show(LevelScene::createScene());
+        show(LevelScene::createScene(engine()));
         clearLog();
         return select();
     }
@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(LevelSelect, TheSceneIsAPhysicsSceneWithoutGravity) {
-    show(LevelScene::createScene());
+    show(LevelScene::createScene(engine()));
     engine::PhysicsWorld* world = director().runningScene()->physicsWorld();
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->gravity(), (engine::Vec2{0, 0}));
@@ -156,7 +156,7 @@ TEST_F(LevelSelect, PagesAndCellsFollowTheBestLevel) {
 
 TEST_F(LevelSelect, AStoredBestBelowOneIsNotWrittenBack) {
     startWithStoredBest(0);
-    show(LevelScene::createScene());
+    show(LevelScene::createScene(engine()));
     frames(5);
     EXPECT_EQ(game::GameScene::bestlevel, 1);
     EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());

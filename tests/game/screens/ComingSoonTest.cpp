@@ -17,7 +17,7 @@ class ComingSoon : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        show(comingSoonScene::createScene());
+        show(comingSoonScene::createScene(engine()));
         clearLog();
     }
 };

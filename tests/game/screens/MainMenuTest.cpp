@@ -28,7 +28,7 @@ protected:
         openMenu();
     }
     void openMenu() {
-        show(MainMenuScene::createScene());
+        show(MainMenuScene::createScene(engine()));
         clearLog();
     }
     engine::MenuItemImage* item(engine::Vec2 at) const {

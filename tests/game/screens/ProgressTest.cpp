@@ -32,12 +32,12 @@ TEST_F(Progress, SolvingRaisesTheBestLevelOnlyFromTheBestLevelOn) {
         SCOPED_TRACE(r.what);
         startOver();
         if (r.stored) startWithStoredBest(*r.stored);
-        const int loaded = GameScene::loadBestLevel();
+        const int loaded = GameScene::loadBestLevel(engine().store());
         const int best = r.stored ? std::max(*r.stored, 1) : 1;
         ASSERT_EQ(loaded, best);
         ASSERT_EQ(GameScene::bestlevel, best);
 
-        GameScene::recordLevelSolved(r.solved);
+        GameScene::recordLevelSolved(engine().store(), r.solved);
         const bool raises = r.solved >= best;
         EXPECT_EQ(GameScene::bestlevel, raises ? r.solved + 1 : best);
         const auto sets = eventsOf(Kind::StoreSet);
@@ -70,7 +70,7 @@ TEST_F(Progress, LoadingReadsTheStoredBestLevel) {
         startOver();
         if (r.stored) startWithStoredBest(*r.stored);
         GameScene::bestlevel = 42;  // whatever was there before
-        EXPECT_EQ(GameScene::loadBestLevel(), r.reads);
+        EXPECT_EQ(GameScene::loadBestLevel(engine().store()), r.reads);
         EXPECT_EQ(GameScene::bestlevel, r.reads);
         // Reading never writes, not even to mend a value below 1.
         EXPECT_TRUE(eventsOf(Kind::StoreSet).empty());
@@ -81,17 +81,17 @@ TEST_F(Progress, LoadingReadsTheStoredBestLevel) {
 
 TEST_F(Progress, EachNewRecordIsOnDiskAtOnce) {
     for (int n = 1; n <= 4; ++n) {
-        GameScene::recordLevelSolved(n);
+        GameScene::recordLevelSolved(engine().store(), n);
         EXPECT_EQ(storedBest(), n + 1) << n;
     }
     // A second run reads what the first left.
     restartEngine();
     GameScene::bestlevel = 1;
-    EXPECT_EQ(GameScene::loadBestLevel(), 5);
+    EXPECT_EQ(GameScene::loadBestLevel(engine().store()), 5);
 }
 
 TEST_F(Progress, TheProgressScreenIsAnEmptyScreen) {
-    auto scene = GameScene::createScene();
+    auto scene = GameScene::createScene(engine());
     ASSERT_EQ(scene->children().size(), 1u);
     EXPECT_EQ(scene->screenName(), "GameScene");
     EXPECT_TRUE(scene->children().front()->children().empty());

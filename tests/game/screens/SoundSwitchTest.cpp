@@ -21,7 +21,7 @@ class SoundSwitch : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        show(MainMenuScene::createScene());
+        show(MainMenuScene::createScene(engine()));
         clearLog();
     }
     std::vector<engine::MenuItemImage*> items() const {
@@ -100,7 +100,7 @@ TEST_F(SoundSwitch, TheStoreDecidesHowTheGameStarts) {
         game::SoundSwitch::applyStored(engine());
         EXPECT_EQ(engine().audio().isSoundOn(), c.soundOn);
         EXPECT_EQ(engine().audio().isMusicOn(), c.musicOn);
-        show(MainMenuScene::createScene());
+        show(MainMenuScene::createScene(engine()));
         EXPECT_EQ(speaker()->shownImagePath(),
                   c.soundOn || c.musicOn ? "Image/soundOn.png" : "Image/soundOff.png");
     }

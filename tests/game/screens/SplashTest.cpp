@@ -40,7 +40,7 @@ class Splash : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        show(SplashScene::createScene());
+        show(SplashScene::createScene(engine()));
     }
     std::vector<engine::Sprite*> letters() const {
         std::vector<engine::Sprite*> out;

@@ -20,27 +20,27 @@ using platform::desktop::RendererKind;
 constexpr engine::Size kDesign{800, 480};
 
 // The pictures of a level screen from the shipped art, some scaled, some see-through.
-std::unique_ptr<engine::Node> levelLikeScene() {
-    auto root = std::make_unique<engine::Node>();
+std::unique_ptr<engine::Node> levelLikeScene(engine::Engine& engine) {
+    auto root = std::make_unique<engine::Node>(engine);
     // The door's panels show through the open part of the backdrop.
-    root->addChild(engine::Sprite::create("Level1to20/left1.png"))->setPosition(127, 238);
-    root->addChild(engine::Sprite::create("Level1to20/right1.png"))->setPosition(193, 238);
-    auto* bg = root->addChild(engine::Sprite::create("Level1to20/bg5.png"));
+    root->addChild(engine::Sprite::create(engine, "Level1to20/left1.png"))->setPosition(127, 238);
+    root->addChild(engine::Sprite::create(engine, "Level1to20/right1.png"))->setPosition(193, 238);
+    auto* bg = root->addChild(engine::Sprite::create(engine, "Level1to20/bg5.png"));
     bg->setPosition(400, 240);
-    auto* board = root->addChild(engine::Sprite::create("Level1to20/board.png"));
+    auto* board = root->addChild(engine::Sprite::create(engine, "Level1to20/board.png"));
     board->setPosition(505.5f, 231);
     for (int i = 0; i < 3; ++i) {
-        auto* wheel = root->addChild(engine::Sprite::create("Level1to20/image6.png"));
+        auto* wheel = root->addChild(engine::Sprite::create(engine, "Level1to20/image6.png"));
         wheel->setPosition(320.0f + 50 * float(i), 96);
     }
-    auto* play = root->addChild(engine::Sprite::create("Image/play1.png"));
+    auto* play = root->addChild(engine::Sprite::create(engine, "Image/play1.png"));
     play->setPosition(150, 330);
     play->setScale(1.15f);
-    auto riddle = engine::Label::createWithBMFont("Level1to20/text.fnt", "Never resting, never still.",
-                                                  engine::TextHAlignment::Center, 300);
+    auto riddle = engine::Label::createWithBMFont(
+        engine, "Level1to20/text.fnt", "Never resting, never still.", engine::TextHAlignment::Center, 300);
     riddle->setPosition(520.5f, 300);
     root->addChild(std::move(riddle));
-    auto letter = engine::Label::createWithSystemFont("G", "arial.ttf", 34);
+    auto letter = engine::Label::createWithSystemFont(engine, "G", "arial.ttf", 34);
     letter->setColor({255, 0, 0});
     letter->setPosition(413, 91);
     root->addChild(std::move(letter));
@@ -92,7 +92,7 @@ protected:
         gles2_ = platform::desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, 1, error);
         ASSERT_NE(gles2_, nullptr) << error;
         sdl_ = platform::desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, 1, error);
-        scene_ = levelLikeScene();
+        scene_ = levelLikeScene(engine_);
         boxes_ = testsupport::drawnBoxes(engine::dumpNode(*scene_), kDesign, 800, 480);
         reference_ = drawWith(*sdl_, *scene_);
     }

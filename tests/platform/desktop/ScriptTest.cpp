@@ -39,7 +39,8 @@ TEST(Script, ALineOrAScriptOverItsCapIsRefusedQuotingEightyCharactersAtMost) {
         std::string says;
     };
     const Case cases[] = {
-        {"lineOverTheCap", "frames 1\n" + std::string(platform::desktop::kMaxScriptLineBytes + 1, 'y') + "\nframes 2\n",
+        {"lineOverTheCap",
+         "frames 1\n" + std::string(platform::desktop::kMaxScriptLineBytes + 1, 'y') + "\nframes 2\n",
          "script line 2: longer than 65536 bytes: '" + std::string(80, 'y') + "...'"},
         {"commentOverTheCap", "# " + std::string(platform::desktop::kMaxScriptLineBytes, 'c'),
          "script line 1: longer than"},

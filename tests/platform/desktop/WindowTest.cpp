@@ -66,14 +66,14 @@ struct WindowFrames : ::testing::Test {
 };
 
 TEST_F(WindowFrames, StillScreenIsPresentedOnceThenSkipped) {
-    director().runWithScene(game::createLevelScene(1));
+    director().runWithScene(game::createLevelScene(engine, 1));
     EXPECT_TRUE(frame());
     EXPECT_EQ(framesUntilStill(120), 0);
     for (int i = 0; i < 30; ++i) EXPECT_FALSE(frame()) << "frame " << i;
 }
 
 TEST_F(WindowFrames, TapOnAWheelPresentsTheNewLetterAtOnce) {
-    director().runWithScene(game::createLevelScene(1));
+    director().runWithScene(game::createLevelScene(engine, 1));
     framesUntilStill(120);
     const engine::RgbaPixels before = window->readPixels();
     tap(testsupport::wheelCentre(level1, 0));
@@ -84,7 +84,7 @@ TEST_F(WindowFrames, TapOnAWheelPresentsTheNewLetterAtOnce) {
 }
 
 TEST_F(WindowFrames, ExposedOrResizedWindowIsDrawnAgain) {
-    director().runWithScene(game::createLevelScene(1));
+    director().runWithScene(game::createLevelScene(engine, 1));
     framesUntilStill(120);
     window->invalidate();
     EXPECT_TRUE(frame()) << "an exposed window was not drawn again";
@@ -120,7 +120,7 @@ TEST_F(WindowFrames, SizesBelowTheMinimumAreRaisedToItOnEachAxis) {
 TEST_F(WindowFrames, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWindow) {
     SDL_Rect bounds{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0) << SDL_GetError();
-    director().runWithScene(game::createLevelScene(1));
+    director().runWithScene(game::createLevelScene(engine, 1));
     window->setSize({900, 500});
     window->toggleFullscreen();
     EXPECT_TRUE(window->isFullscreen());
@@ -134,9 +134,9 @@ TEST_F(WindowFrames, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWind
 }
 
 TEST_F(WindowFrames, FadePresentsEveryFrame) {
-    director().runWithScene(game::MainMenuScene::createScene());
+    director().runWithScene(game::MainMenuScene::createScene(engine));
     framesUntilStill(600);
-    director().replaceScene(game::createLevelScene(1), 1.0f);
+    director().replaceScene(game::createLevelScene(engine, 1), 1.0f);
     int fadeFrames = 0;
     for (frame(); director().isInTransition(); ++fadeFrames)
         ASSERT_TRUE(frame()) << "fade frame " << fadeFrames;
@@ -144,7 +144,7 @@ TEST_F(WindowFrames, FadePresentsEveryFrame) {
 }
 
 TEST_F(WindowFrames, PanelSlidePresentsEveryFrameUntilThePanelsAreOffScreen) {
-    director().runWithScene(game::createLevelScene(1));
+    director().runWithScene(game::createLevelScene(engine, 1));
     framesUntilStill(120);
     for (std::size_t i = 0; i < level1.wheelCount(); ++i) {
         for (int t = testsupport::tapsBetween(level1.initialLetters[i], level1.answer[i]); t > 0; --t) {
