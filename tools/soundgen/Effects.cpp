@@ -102,12 +102,13 @@ Clip splashLand(Rng& rng) {
     Biquad thumpBody = Biquad::lowPass(220, 1.2);
     for (std::size_t i = 0; i < c.size(); ++i) {
         const double t = double(i) / kRate;
-        const double thump =
-            std::sin(2 * kPi * (70 + 60 * std::exp(-t / 0.03)) * t) * pluckEnvelope(t, 0.002, 0.07, kLengthSec);
+        const double thump = std::sin(2 * kPi * (70 + 60 * std::exp(-t / 0.03)) * t) *
+                             pluckEnvelope(t, 0.002, 0.07, kLengthSec);
         const double dust = thumpBody.run(rng.noise()) * pluckEnvelope(t, 0.001, 0.04, kLengthSec) * 3;
         double sparkle = 0;
         const int notes[] = {96, 100, 103, 108};
-        for (int n = 0; n < 4; ++n) sparkle += bell(noteHz(notes[n]), t - 0.03 * n, kLengthSec - 0.03 * n) * 0.22;
+        for (int n = 0; n < 4; ++n)
+            sparkle += bell(noteHz(notes[n]), t - 0.03 * n, kLengthSec - 0.03 * n) * 0.22;
         c.add(i, thump + dust, 0);
         c.add(i, sparkle * 0.5, -0.4);
         c.add(i, sparkle * 0.5, 0.4);
