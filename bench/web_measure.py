@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Measures the browser build (scripts/web.sh --build-only makes it) in headless Chromium on
-loopback: download sizes, time from navigation to the first drawn frame beside a bare WebGL
-page that only clears its canvas, and the CPU time of a frame on the level select and level 1
-as the page itself measures it (performance.now() around each animation frame).
+loopback: download sizes, the bytes on the wire of a first visit to the menu file by file (as
+the browser's resource timing counts them, compressed as the server sends them) at one and two
+device pixels per CSS pixel, the time to the first drawn frame and to the menu on a 1.5 Mbit/s
+line (DevTools network throttling), time from navigation to the first drawn frame beside a
+bare WebGL page that only clears its canvas, and the CPU time of a frame on the level select
+and level 1 as the page itself measures it (performance.now() around each animation frame).
 
-Usage: /usr/bin/python3 bench/web_measure.py [build-web]"""
+Usage: /usr/bin/python3 bench/web_measure.py [build-web] [--wire-only]"""
 
 import gzip
 import statistics
+import subprocess
+import re
 import sys
 import tempfile
 from pathlib import Path
@@ -36,14 +41,65 @@ def sizes(web):
         print(f"{what} {name}: {data.stat().st_size / 1024:.1f} KiB, gzipped {gzipped(data) / 1024:.1f} KiB")
 
 
-def first_frames(page):
+# When the menu's scene starts, from the game's own event line.
+MENU_HOOK = """
+(function () {
+  var log = console.log;
+  console.log = function (line) {
+    if (window.menuMs === undefined && String(line).indexOf('"screen":"MainMenuScene"') >= 0) window.menuMs = performance.now();
+    return log.apply(console, arguments);
+  };
+})();
+"""
+LINE_BITS_PER_S = 1.5e6
+
+
+def first_visit(web, profile, width, height, ratio, throttled):
+    """A first visit to the menu on a fresh profile: each file's bytes on the wire, the first
+    frame and the menu in ms from navigation."""
+    page = Page(str(root / "scripts" / "serve_web.py"), str(web), "/usr/bin/chromium", "/usr/bin/chromedriver",
+                Path(profile), pixel_ratio=ratio)
+    try:
+        page.set_screen(width, height, ratio)
+        page.before_page_scripts(MENU_HOOK)
+        page.driver.execute_cdp_cmd("Network.enable", {})
+        if throttled:
+            page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+                "offline": False, "latency": 20, "downloadThroughput": LINE_BITS_PER_S / 8,
+                "uploadThroughput": LINE_BITS_PER_S / 8})
+        page.open("index.html?events=1", started=False)
+        page.wait_for(lambda: page.script("return window.menuMs !== undefined"), "the menu", timeout=180)
+        files = page.script("var out = {}; performance.getEntriesByType('navigation').concat("
+                            "performance.getEntriesByType('resource')).forEach(function (e) {"
+                            " var n = e.name.split('/').pop().split('?')[0] || 'index.html';"
+                            " if (e.startTime <= window.menuMs) out[n] = (out[n] || 0) + e.transferSize; }); return out;")
+        return files, page.script("return riddlePage.frames.firstMs"), page.script("return window.menuMs")
+    finally:
+        page.close()
+
+
+def wire(web, label):
+    print(f"{label}: {web}")
+    with tempfile.TemporaryDirectory() as scratch:
+        for width, height, ratio in ((800, 480, 1), (800, 480, 2)):
+            files, _, _ = first_visit(web, Path(scratch) / f"p{ratio}", width, height, ratio, False)
+            total = sum(files.values())
+            print(f"  first visit to the menu at {width}x{height}, DPR {ratio}: {total / 1e6:.3f} MB on the wire")
+            for name, size in sorted(files.items(), key=lambda kv: -kv[1]):
+                print(f"    {name:24} {size:>9} B")
+        for width, height in ((800, 480), (1280, 720)):
+            _, first, menu = first_visit(web, Path(scratch) / f"t{width}", width, height, 1, True)
+            print(f"  at 1.5 Mbit/s, {width}x{height} DPR 1: first frame {first / 1000:.1f} s, menu {menu / 1000:.1f} s")
+
+
+def first_frames(page, bare_url):
     page.driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     game, bare = [], []
     for _ in range(ROUNDS):
-        page.open("clear.html", started=False)
+        page.driver.get(bare_url + "clear.html")
         page.wait_for(lambda: page.script("return window.firstFrameMs || null") is not None, "the bare page's frame")
         bare.append(page.script("return window.firstFrameMs"))
-        page.open("index.html", started=False)
+        page.open("index.html?offline=0", started=False)
         page.wait_for(lambda: page.script("return window.riddlePage && riddlePage.frames.firstMs") is not None,
                       "the game's first frame", timeout=60)
         game.append(page.script("return riddlePage.frames.firstMs"))
@@ -63,14 +119,22 @@ def frame_cpu(page, name):
 
 
 def main():
-    build = Path(sys.argv[1] if len(sys.argv) > 1 else root / "build-web")
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    build = Path(args[0] if args else root / "build-web")
     web = build / "web"
     sizes(web)
+    wire(web, "this build")
+    if "--wire-only" in sys.argv:
+        return
+    # The bare page is built beside the game, not in the folder published as the game.
+    bare = subprocess.Popen([sys.executable, str(root / "scripts" / "serve_web.py"), "--quiet", "--port", "0",
+                             str(build / "bench-web")], stdout=subprocess.PIPE, text=True)
+    bare_url = re.search(r"http://\S+", bare.stdout.readline()).group(0)
     with tempfile.TemporaryDirectory() as profile:
         page = Page(str(root / "scripts" / "serve_web.py"), str(web), "/usr/bin/chromium", "/usr/bin/chromedriver",
                     Path(profile))
         try:
-            first_frames(page)
+            first_frames(page, bare_url)
             page.open("index.html")
             page.run_frames(270)
             page.click(*PLAY)
@@ -81,6 +145,7 @@ def main():
             frame_cpu(page, "level 1")
         finally:
             page.close()
+            bare.terminate()
 
 
 if __name__ == "__main__":

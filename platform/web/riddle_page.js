@@ -1,10 +1,13 @@
-// The page around the game: the loading bar, the check for WebGL, the data directory in
-// IndexedDB, the art sets fetched when the game asks, the calls the game makes
-// (window.riddlePage) and the closing overlay.
+// The page around the game: the check for WebGL, one loading bar over everything the first
+// screen needs, a message naming whatever could not be fetched with a button that fetches it
+// again, the data directory in IndexedDB, the art sets fetched when the game asks, the calls
+// the game makes (window.riddlePage), the full-screen button, the closing overlay and the
+// service worker that keeps the game for offline play.
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
   var el = function (id) { return document.getElementById(id); };
+  var canvas = el('canvas');
 
   function showOnly(panelId) {
     ['loading', 'no-webgl', 'failed', 'closing'].forEach(function (id) { el(id).hidden = id !== panelId; });
@@ -19,38 +22,50 @@
     }
   }
 
-  // The program and the font bundle fill the bar, each weighed by its size; then the first
-  // art set fills it again: its size is known only once the game has asked for it.
-  var progress = { wasm: [0, 0], data: [0, 0], art: [0, 0] };
+  // What the build holds (files.json, written with it): its version and each file's size
+  // before compression, which is what a fetch's body counts.
+  var build = { version: null, sizes: {} };
+
+  // The loading bar: the program, the font bundle and the first art set together, each
+  // weighed by its size, so it fills once from 0 to 100 %.
+  var progress = { loaded: {}, counted: [] };
+  function count(name) {
+    if (progress.counted.indexOf(name) < 0) progress.counted.push(name);
+    showProgress();
+  }
+  function uncount(name) {
+    progress.counted = progress.counted.filter(function (n) { return n !== name; });
+    showProgress();
+  }
   function showProgress() {
-    var pictures = progress.art[1] > 0, done = 0, total = 0;
-    (pictures ? ['art'] : ['wasm', 'data']).forEach(function (part) {
-      done += progress[part][0];
-      total += progress[part][1];
+    var done = 0, total = 0;
+    progress.counted.forEach(function (name) {
+      var size = build.sizes[name] || 0;
+      total += size;
+      done += Math.min(progress.loaded[name] || 0, size);
     });
-    var percent = Math.round((total > 0 ? done / total : 0) * 100);
+    var percent = total > 0 ? Math.floor(done / total * 100) : 0;
     el('loading-bar').style.width = percent + '%';
-    el('loading-text').textContent =
-      (pictures ? 'Loading pictures… ' : 'Loading… ') + (total > 0 ? percent + '%' : '');
+    el('loading-text').textContent = 'Loading… ' + percent + ' %';
   }
 
-  function fetchWithProgress(url, part) {
-    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
-      var total = Number(response.headers.get('Content-Length')) || 0;
-      progress[part] = [0, total];
-      if (!response.body || !total) return response.arrayBuffer();
+  function fetchBytes(name) {
+    return fetch(name, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      if (!response.body) return response.arrayBuffer();
       var reader = response.body.getReader(), chunks = [], loaded = 0;
       return (function pump() {
         return reader.read().then(function (step) {
           if (step.done) {
             var bytes = new Uint8Array(loaded), at = 0;
             chunks.forEach(function (c) { bytes.set(c, at); at += c.length; });
+            progress.loaded[name] = loaded;
+            showProgress();
             return bytes.buffer;
           }
           chunks.push(step.value);
           loaded += step.value.length;
-          progress[part] = [loaded, total];
+          progress.loaded[name] = loaded;
           showProgress();
           return pump();
         });
@@ -58,9 +73,50 @@
     });
   }
 
-  function fail(text) {
-    el('failed-text').textContent = text;
-    showOnly('failed');
+  function addScript(src) {
+    return new Promise(function (resolve, reject) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = function () {
+        script.remove();
+        reject(new Error('not loaded'));
+      };
+      document.body.appendChild(script);
+    });
+  }
+
+  // Fetches that failed, each waiting for "Try again" to be made once more.
+  var failures = [];
+  function showFailures() {
+    var names = failures.map(function (f) { return f.what + ' (' + f.name + ')'; });
+    el('failed-text').textContent = 'Could not load ' + names.join(', ') +
+      '. Check the connection, then try again.';
+    el('failed').classList.toggle('banner', frames.started);
+    el('failed').hidden = false;
+    if (!frames.started) el('loading').hidden = true;
+  }
+  function tryAgain() {
+    var again = failures;
+    failures = [];
+    el('failed').hidden = true;
+    if (!frames.started) el('loading').hidden = false;
+    canvas.focus();
+    again.forEach(function (f) { f.attempt(); });
+  }
+
+  // Resolves once `load` (a function returning a promise) has succeeded, however many tries
+  // that takes: each failure names `name` on the page until the player tries again.
+  function untilLoaded(name, what, load) {
+    return new Promise(function (resolve) {
+      (function attempt() {
+        load().then(resolve, function (e) {
+          console.error('riddle: ' + name + ' could not be loaded: ' + e.message);
+          failures.push({ name: name, what: what, attempt: attempt });
+          showFailures();
+        });
+      })();
+    });
   }
 
   // The data directory: IndexedDB where the browser has it, memory otherwise.
@@ -100,19 +156,17 @@
     });
   }
 
-  // The art sets the game asks for, fetched one at a time; each bundle's script (made by
-  // emscripten's file packager) mounts its files from the bytes getPreloadedPackage hands it.
-  var art = { scale: 0, loading: false, queue: [], fetched: {}, requested: [] };
-  function addScript(src) {
-    return new Promise(function (resolve, reject) {
-      var script = document.createElement('script');
-      script.src = src;
-      script.onload = resolve;
-      script.onerror = function () { reject(new Error(src + ' could not be loaded')); };
-      document.body.appendChild(script);
-    });
+  // The art set the game will most likely ask for first, by the rule it follows
+  // (contentScaleFor): twice the design once the drawing buffer is more than 1.25 times it.
+  function likelyScale() {
+    var ratio = window.devicePixelRatio || 1;
+    return canvas.clientWidth * ratio > 1.25 * 800 || canvas.clientHeight * ratio > 1.25 * 480 ? 2 : 1;
   }
 
+  // The art sets the game asks for, fetched one at a time; each bundle's script (made by
+  // emscripten's file packager) mounts its files from the bytes getPreloadedPackage hands it.
+  var fetched = {};
+  var art = { scale: 0, loading: false, queue: [], requested: [] };
   function loadNextArtSet() {
     if (!art.queue.length) {
       art.loading = false;
@@ -121,20 +175,30 @@
     art.loading = true;
     var scale = art.queue.shift(), bundle = 'riddle-' + scale + 'x';
     art.requested.push(bundle);
-    fetchWithProgress(bundle + '.data', 'art')
+    if (!frames.started) {
+      // The first set the game asks for fills the bar, whichever it is.
+      uncount('riddle-' + (3 - scale) + 'x.data');
+      count(bundle + '.data');
+    }
+    var what = (scale === 2 ? 'the sharp pictures' : 'the pictures');
+    untilLoaded(bundle + '.data', what, function () { return fetchBytes(bundle + '.data'); })
       .then(function (bytes) {
-        art.fetched[bundle + '.data'] = bytes;
-        return addScript(bundle + '.js');
-      })
-      .then(function () { Module._riddle_art_set_loaded(scale); })
-      .catch(function (e) {
-        if (frames.game === 0) fail('The game could not be loaded: ' + e.message);
-        else console.warn('riddle: the ' + scale + 'x pictures could not be loaded (' + e.message + '): the game goes on with the ones it has');
+        fetched[bundle + '.data'] = bytes;
+        return untilLoaded(bundle + '.js', what, function () { return addScript(bundle + '.js'); });
       })
       .then(function () {
-        delete art.fetched[bundle + '.data'];
+        delete fetched[bundle + '.data'];
+        Module._riddle_art_set_loaded(scale);
         loadNextArtSet();
       });
+  }
+
+  // The game's log lines come on standard error as "D/tag: text": each goes to the console
+  // at its own level, so only real problems are warnings.
+  function logLine(line) {
+    var level = { V: 'debug', D: 'debug', I: 'info', W: 'warn', E: 'error' }[line.charAt(0)];
+    if (line.charAt(1) !== '/' || !level) level = 'warn';
+    console[level](line);
   }
 
   var frames = { started: false, game: 0, firstMs: null, cpuMs: [] };
@@ -155,6 +219,7 @@
       if (!frames.started && gameFrames > 0) {
         frames.started = true;
         el('loading').hidden = true;
+        keepOffline();
       }
       frames.game = gameFrames;
       if (!drawn) return;
@@ -164,40 +229,129 @@
     frames: frames,
     storage: storage,
     art: art,
+    build: build,
   };
+
+  // The service worker keeps this build for offline play once the game runs (so it takes no
+  // bandwidth from the first visit). When a newer build's worker takes over, this page,
+  // which belongs to the old build, loads afresh rather than mix files of the two; progress
+  // is in IndexedDB already.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || params.get('offline') === '0') return;
+    var hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (hadController) window.location.reload();
+      hadController = true;
+    });
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      // The art sets this page fetched before the worker was there go into its cache too
+      // (the browser's own cache answers, so nothing is downloaded again).
+      navigator.serviceWorker.ready.then(function (ready) {
+        var sets = [];
+        art.requested.forEach(function (b) { sets.push(b + '.data', b + '.js'); });
+        ready.active.postMessage({ keep: sets, version: build.version });
+      });
+      // A newer build's worker, once installed, is asked to take over; the browser may have
+      // begun installing it before this page asked for the registration.
+      function follow(worker) {
+        if (!worker || !navigator.serviceWorker.controller) return;
+        if (worker.state === 'installed') {
+          worker.postMessage('take-over');
+          return;
+        }
+        worker.addEventListener('statechange', function () {
+          if (worker.state === 'installed') worker.postMessage('take-over');
+        });
+      }
+      follow(registration.waiting || registration.installing);
+      registration.addEventListener('updatefound', function () { follow(registration.installing); });
+    }).catch(function (e) {
+      console.info('riddle: the game will not be kept for offline play here: ' + e.message);
+    });
+  }
+
+  // The full-screen button: the whole screen, and landscape where the browser lets a page
+  // ask for it (phones, once full screen).
+  function setUpFullscreen() {
+    var button = el('fullscreen');
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request) return;
+    button.hidden = false;
+    button.addEventListener('click', function () {
+      canvas.focus();
+      if (document.fullscreenElement || document.webkitFullscreenElement) {
+        (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+        return;
+      }
+      Promise.resolve(request.call(root, { navigationUI: 'hide' })).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function (e) {
+        console.info('riddle: ' + (e && e.message ? e.message : 'full screen refused'));
+      });
+    });
+  }
 
   el('play-again').addEventListener('click', function () {
     showOnly(null);
+    canvas.focus();
     Module._riddle_play_again();
   });
+  el('try-again').addEventListener('click', tryAgain);
+  // The right button turns a wheel back: no context menu over the game. A press on the
+  // canvas keeps the keyboard's focus there, away from the page's buttons.
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  canvas.addEventListener('pointerdown', function () { canvas.focus(); });
 
   if (!hasWebGl()) {
     showOnly('no-webgl');
     return;
   }
+  setUpFullscreen();
+  canvas.focus();
 
+  var program;
   window.Module = {
-    canvas: el('canvas'),
+    canvas: canvas,
     arguments: params.get('events') === '1' ? ['--events'] : [],
     print: function (line) { console.log(line); },
-    printErr: function (line) { console.warn(line); },
+    printErr: logLine,
     preRun: [mountData],
-    getPreloadedPackage: function (name) { return art.fetched[name] || null; },
-    setStatus: function (text) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) {
-        progress.data = [Number(m[1]), Number(m[2])];
-        showProgress();
-      }
-    },
+    getPreloadedPackage: function (name) { return fetched[name] || null; },
     instantiateWasm: function (imports, receive) {
-      fetchWithProgress('riddle.wasm', 'wasm')
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+      program.then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
         .then(function (result) { receive(result.instance, result.module); })
-        .catch(function (e) { fail('The game could not be loaded: ' + e.message); });
+        .catch(function (e) {
+          console.error('riddle: the program could not start: ' + e.message);
+          el('failed-text').textContent = 'The game could not start in this browser (' + e.message + ').';
+          el('try-again').hidden = true;
+          showOnly('failed');
+        });
       return {};
     },
-    onAbort: function () { fail('The game stopped with an error.'); },
+    onAbort: function () {
+      el('failed-text').textContent = 'The game stopped with an error.';
+      el('try-again').hidden = true;
+      showOnly('failed');
+    },
   };
-  addScript('riddle.js').catch(function () { fail('The game could not be loaded.'); });
+
+  untilLoaded('files.json', 'the list of the game\'s files', function () {
+    return fetch('files.json', { cache: 'no-cache' }).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.json();
+    });
+  }).then(function (files) {
+    build.version = files.version;
+    build.sizes = files.sizes;
+    ['riddle.wasm', 'riddle.js', 'riddle.data', 'riddle-' + likelyScale() + 'x.data'].forEach(count);
+    program = untilLoaded('riddle.wasm', 'the game\'s program', function () { return fetchBytes('riddle.wasm'); });
+    return untilLoaded('riddle.data', 'the font and sounds', function () { return fetchBytes('riddle.data'); });
+  }).then(function (font) {
+    fetched['riddle.data'] = font;
+    return untilLoaded('riddle.js', 'the game\'s program', function () { return addScript('riddle.js'); });
+  }).then(function () {
+    progress.loaded['riddle.js'] = build.sizes['riddle.js'];
+    showProgress();
+  });
 })();

@@ -23,9 +23,8 @@ class Page:
     """The game's page served on 127.0.0.1 and opened in headless Chromium."""
 
     def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=(), pixel_ratio=1):
-        self.server = subprocess.Popen([sys.executable, server, "--quiet", "--port", "0", web_root],
-                                       stdout=subprocess.PIPE, text=True)
-        self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
+        self.server_script, self.web_root = server, web_root
+        self.start_server(0)
         options = webdriver.ChromeOptions()
         options.binary_location = chromium
         for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
@@ -35,7 +34,19 @@ class Page:
         self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
         # The canvas box is the design size in CSS pixels, `pixel_ratio` device pixels each way.
         self.set_screen(DESIGN_W, DESIGN_H, pixel_ratio)
-        self.events, self.console_errors, self.console = [], [], []
+        self.events, self.console_errors, self.console_warnings, self.console = [], [], [], []
+        self.browser_notices = []
+
+    def start_server(self, port):
+        """Serves the web root on `port` (0: a free one), as a host that comes back online."""
+        self.server = subprocess.Popen([sys.executable, self.server_script, "--quiet", "--port", str(port),
+                                        self.web_root], stdout=subprocess.PIPE, text=True)
+        self.url = re.search(r"http://\S+", self.server.stdout.readline()).group(0)
+
+    def stop_server(self):
+        """Stops serving: the page's host is gone, as when the player is offline."""
+        self.server.terminate()
+        self.server.wait(timeout=10)
 
     def set_screen(self, width, height, pixel_ratio):
         """The page's box in CSS pixels and the device pixels per CSS pixel, as on another screen."""
@@ -45,8 +56,8 @@ class Page:
 
     def close(self):
         self.driver.quit()
-        self.server.terminate()
-        self.server.wait(timeout=10)
+        if self.server.poll() is None:
+            self.stop_server()
 
     def open(self, path="?events=1", reload=False, started=True):
         self.read_console()
@@ -72,6 +83,11 @@ class Page:
             self.console.append(entry["message"])
             if entry["level"] == "SEVERE":
                 self.console_errors.append(entry["message"])
+            elif entry["level"] == "WARNING" and entry.get("source") == "console-api":
+                # The page's own warnings; the browser's notices of deprecated APIs are its own.
+                self.console_warnings.append(entry["message"])
+            elif entry["level"] == "WARNING":
+                self.browser_notices.append(f'{entry.get("source")}: {entry["message"]}')
             m = re.match(r'^\S+ \d+:\d+ (".*")$', entry["message"])
             if m:
                 line = json.loads(m.group(1))
@@ -117,6 +133,27 @@ class Page:
 
     def press_escape(self):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+
+    def press_keys(self, *keys, then_frames=2):
+        """Real key presses, each let go before the next, a game frame or more apart."""
+        for key in keys:
+            ActionChains(self.driver).send_keys(key).perform()
+            self.run_frames(then_frames)
+
+    def roll_wheel(self, x, y, notches):
+        """The mouse wheel rolled `notches` notches (positive: down, towards the player) at
+        design point (x, y), one wheel event a notch, as a mouse sends them."""
+        for _ in range(abs(notches)):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": "mouseWheel", "x": x, "y": DESIGN_H - y, "deltaX": 0, "deltaY": 100 if notches > 0 else -100})
+            self.run_frames(2)
+
+    def right_click(self, x, y):
+        """A real right-button click at design point (x, y)."""
+        canvas = self.driver.find_element(By.ID, "canvas")
+        ActionChains(self.driver).move_to_element_with_offset(
+            canvas, round(x - DESIGN_W / 2), round(DESIGN_H / 2 - y)).context_click().perform()
+        self.run_frames(2)
 
     def visible(self, element_id):
         return self.script(f"return !document.getElementById('{element_id}').hidden")

@@ -1,12 +1,18 @@
 """Plays the browser build in headless Chromium with real clicks on the canvas: splash, menu,
 level select, level 1 solved, level 2; checks the game's own events against the native
-headless run of the same play, the progress kept in IndexedDB across a reload, the closing
-overlay and its "Play again", no console error, and the menu and solved level against the
-native screenshots. On a screen of two device pixels per CSS pixel the page draws from the
-twice-resolution art set at 1600x960, and goes back to the design set when the ratio drops."""
+headless run of the same play, the progress kept in IndexedDB across a reload, a reload with
+the server gone (the service worker's copy) reaching level 2, a new build replacing the
+kept one, the closing overlay and its "Play again", no console error or warning, and the
+menu and solved level against the native screenshots. On a screen of two device pixels per
+CSS pixel the page draws from the twice-resolution art set at 1600x960, goes back to the
+design set when the ratio drops, and a scripted gamepad plays level 1. Level 1 is solved by
+keys alone, the wheel and the right button turn a wheel; each file missing from the server
+stops the page with a message naming it until "Try again" finds it back; without
+JavaScript the page says it needs it."""
 
 import argparse
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -16,11 +22,12 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
 from xsession import DESIGN_H, DESIGN_W, Image, check, log, main, run_headless  # noqa: E402
-from play_test import ADVANCE, LEVEL_ONE, PLAY, solve_taps  # noqa: E402
+from play_test import ADVANCE, ANSWER, INITIAL, LEVEL_ONE, PLAY, solve_taps, steps, wheel  # noqa: E402
 from host_pages_test import MORE, PRIVACY  # noqa: E402
 from browser_page import Page  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 LEVEL_TWO = (350, 360)
 TO_MENU_FRAMES = 270  # 4.5 s: the splash and the fade to the menu, settled
@@ -41,6 +48,8 @@ def args():
     parser.add_argument("--source-assets", required=True)
     parser.add_argument("--web-root", required=True, help="build-web/web")
     parser.add_argument("--server", required=True, help="scripts/serve_web.py")
+    parser.add_argument("--publish", required=True, help="platform/web/publish.py, to make a new build")
+    parser.add_argument("--worker", required=True, help="platform/web/sw.js")
     parser.add_argument("--chromium", default="/usr/bin/chromium")
     parser.add_argument("--chromedriver", default="/usr/bin/chromedriver")
     parser.add_argument("--work", help="keep screenshots here (default: a temporary folder)")
@@ -132,10 +141,58 @@ def check_story(page, native):
           "\nnative:\n  " + "\n  ".join(native_story))
 
 
+# A gamepad in the standard layout whose buttons and stick the test sets (window.testPad),
+# in place of the browser's navigator.getGamepads.
+SCRIPTED_PAD = """
+window.testPad = {buttons: new Array(17).fill(0), axes: [0, 0, 0, 0]};
+navigator.getGamepads = function () {
+  return [{id: 'scripted pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+           axes: testPad.axes.slice(),
+           buttons: testPad.buttons.map(function (v) { return {pressed: v > 0.5, touched: v > 0, value: v}; })}];
+};
+"""
+PAD_A, PAD_UP, PAD_DOWN = 0, 12, 13
+
+
+def pad_press(page, button):
+    page.script(f"testPad.buttons[{button}] = 1")
+    page.run_frames(2)
+    page.script(f"testPad.buttons[{button}] = 0")
+    page.run_frames(2)
+
+
+def pad_stick(page, x):
+    page.script(f"testPad.axes[0] = {x}")
+    page.run_frames(2)
+    page.script("testPad.axes[0] = 0")
+    page.run_frames(2)
+
+
+def play_level_one_with_pad(page):
+    """From the settled menu: Play clicked, then the gamepad alone: A on the level select,
+    the D-pad turning each wheel to its letter, the stick moving to the next wheel, A to go on."""
+    page.click(*PLAY)
+    page.run_frames(FADE_FRAMES)
+    since = page.mark()
+    pad_press(page, PAD_A)
+    page.wait_event(since, "scene", screen="Level1")
+    page.run_frames(FADE_FRAMES)
+    for i in range(len(ANSWER)):
+        forward = steps(i)
+        for _ in range(forward if forward <= 13 else 26 - forward):
+            pad_press(page, PAD_UP if forward <= 13 else PAD_DOWN)
+        pad_stick(page, 1.0)
+    page.run_frames(SETTLE_FRAMES)
+    since = page.mark()
+    pad_press(page, PAD_A)
+    page.wait_event(since, "scene", screen="Level2")
+
+
 def check_pixel_ratio(opts, work, level_one, native, references):
     log("two device pixels per CSS pixel: the 2x set alone, at 1600x960; one: the 1x set; clicks still hit")
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-dpr2", pixel_ratio=2)
     try:
+        page.before_page_scripts(SCRIPTED_PAD)
         page.open()
         page.run_frames(TO_MENU_FRAMES)
         downloaded = check_drawing(page, 2, work / "browser-menu-dpr2.png", references)
@@ -146,7 +203,9 @@ def check_pixel_ratio(opts, work, level_one, native, references):
         check(downloaded == ["riddle-2x.data", "riddle-1x.data"], f"back at 1x the page downloaded {downloaded}")
         page.set_screen(DESIGN_W, DESIGN_H, 2)
         page.wait_for(lambda: page.drawing()["scale"] == 2, "the 2x art set again")
-        play_level_one(page, level_one)
+        log("a scripted gamepad plays level 1")
+        play_level_one_with_pad(page)
+        page.run_frames(5)
         check_story(page, native)
         page.read_console()
         check(not page.console_errors, "console errors at 2x: " + "; ".join(page.console_errors))
@@ -162,6 +221,61 @@ def check_sound_started(page):
     page.wait_for(lambda: page.script("return riddleSound.pulls > 0 && riddleSound.peak > 0"),
                   "the page to play the game's sound")
     log(f"sound: {page.script('return riddleSound.pulls')} pulls, peak {page.script('return riddleSound.peak')}")
+
+
+def kept_builds(page):
+    """The builds the service worker keeps, and the files of each."""
+    return page.driver.execute_async_script(
+        "var done = arguments[arguments.length - 1]; caches.keys().then(function (keys) {"
+        " return Promise.all(keys.map(function (k) { return caches.open(k).then(function (c) { return c.keys(); })"
+        " .then(function (rs) { return [k, rs.map(function (r) { return new URL(r.url).pathname.slice(1); })]; }); }));"
+        "}).then(function (pairs) { var out = {}; pairs.forEach(function (p) { out[p[0]] = p[1].sort(); }); done(out); });")
+
+
+def wait_until_kept(page, version):
+    def kept():
+        files = kept_builds(page).get("riddle-" + version, [])
+        return page.script("return !!navigator.serviceWorker.controller") and "riddle-1x.data" in files and \
+            "riddle.wasm" in files
+    page.wait_for(kept, f"the service worker to keep build {version}")
+
+
+def check_offline(page, work):
+    """With the server gone, a reload still reaches the menu, and level 2 is still open."""
+    version = page.script("return riddlePage.build.version")
+    wait_until_kept(page, version)
+    log(f"kept for offline play: build {version}: {', '.join(kept_builds(page)['riddle-' + version])}")
+    port = page.url.rsplit(":", 1)[1].strip("/")
+    page.stop_server()
+    page.open(reload=True)
+    page.run_frames(TO_MENU_FRAMES)
+    page.click(*PLAY)
+    page.run_frames(FADE_FRAMES)
+    since = page.mark()
+    page.click(*LEVEL_TWO)
+    page.wait_event(since, "scene", screen="Level2")
+    page.run_frames(FADE_FRAMES)
+    page.screenshot(work / "browser-offline-level2.png")
+    log("offline: the reload reached the menu and level 2 opened from the level select")
+    page.start_server(int(port))
+
+
+def check_new_build(opts, page, web_root):
+    """A new build published over the old: the page reloads into it, and only its files are kept."""
+    old = page.script("return riddlePage.build.version")
+    with open(web_root / "riddle_page.js", "a") as f:
+        f.write("// the next build\n")
+    subprocess.run([sys.executable, opts.publish, "--worker", opts.worker, str(web_root)], check=True,
+                   capture_output=True)
+    new = json.loads((web_root / "files.json").read_text())["version"]
+    check(new != old, "a changed file did not make a new build version")
+    page.open(reload=True, started=False)
+    page.wait_for(lambda: page.script("return !!(window.riddlePage && riddlePage.build.version === '%s' &&"
+                                      " riddlePage.frames.started)" % new), f"the page to run build {new}", timeout=60)
+    log(f"the page runs build {new}")
+    page.wait_for(lambda: list(kept_builds(page)) == ["riddle-" + new], f"build {new}'s cache alone")
+    wait_until_kept(page, new)
+    log(f"new build {new} replaced {old}: caches now {list(kept_builds(page))}")
 
 
 def check_host_pages(page):
@@ -210,21 +324,68 @@ def check_without_webgl(opts, work):
         page.close()
 
 
-def check_missing_art_set(opts, work):
-    log("a server without the 1x art bundle: the page says the game could not be loaded")
-    web_root = work / "web-without-1x"
+def check_failures(opts, work):
+    log("files missing from the server: a message naming each, and Try again once it is back; no JavaScript")
+    web_root = work / "web-failing"
     shutil.copytree(opts.web_root, web_root)
-    (web_root / "riddle-1x.data").unlink()
-    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile-no-1x")
+    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile-failing")
     try:
-        page.open(started=False)
-        page.wait_for(lambda: page.visible("failed"), "the failure message")
-        text = page.script("return document.getElementById('failed-text').textContent")
-        check("riddle-1x.data" in text, f"the failure message does not name the missing bundle: {text!r}")
-        check(not page.visible("loading"), "the loading bar stays over the failure message")
-        check(page.game_frame() == 0, "the game ran without its pictures")
+        for name in ("riddle.wasm", "riddle.data", "riddle-1x.data"):
+            away = web_root / (name + ".away")
+            os.rename(web_root / name, away)
+            page.open("?events=1&offline=0", started=False)
+            page.wait_for(lambda: page.visible("failed"), f"the message for a missing {name}")
+            text = page.script("return document.getElementById('failed-text').textContent")
+            check(name in text, f"the failure message does not name {name}: {text!r}")
+            check(page.visible("try-again"), f"no Try again for a missing {name}")
+            check(not page.visible("loading"), "the loading bar stays over the failure message")
+            page.screenshot(work / f"failed-{name}.png")
+            check(page.game_frame() == 0, f"the game ran without {name}")
+            os.rename(away, web_root / name)
+            page.driver.find_element(By.ID, "try-again").click()
+            page.wait_for(lambda: page.script("return riddlePage.frames.started"), f"the game once {name} is back",
+                          timeout=60)
+            check(not page.visible("failed"), "the failure message stays once the game runs")
+            log(f"missing {name}: said on the page ({text!r}); Try again started the game once it was back")
+        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        page.driver.get(page.url + "index.html")
+        time.sleep(1)
+        page.device_screenshot(work / "failed-no-javascript.png")
+        root = page.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+        said = page.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "noscript .panel p"})
+        check(said["nodeId"] != 0, "without JavaScript the page does not show its <noscript> message")
     finally:
         page.close()
+
+
+def play_level_one_by_keys(page, work):
+    """On the level select: Enter opens level 1; the wheel and the right button turn its first
+    wheel on and back; the letters of the answer and Enter solve it and go on."""
+    since = page.mark()
+    page.press_keys(Keys.ENTER)
+    page.wait_event(since, "scene", screen="Level1")
+    page.run_frames(FADE_FRAMES)
+    before = page.screenshot(work / "keys-level1.png")
+    page.roll_wheel(*wheel(0), 1)
+    rolled = page.screenshot(work / "keys-wheel-rolled.png")
+    page.right_click(*wheel(0))
+    back = page.screenshot(work / "keys-right-button.png")
+    x, y = wheel(0)
+    box = (x - 25, DESIGN_H - y - 30, x + 25, DESIGN_H - y + 30)
+    turned, returned = before.mismatch(rolled, step=1, box=box), before.mismatch(back, step=1, box=box)
+    log(f"the wheel rolled one notch changes {100 * turned:.1f} % of the first wheel's pixels; the right button "
+        f"after it leaves {100 * returned:.2f} % different from before")
+    check(turned > 0.02, "a roll of the mouse wheel over a wheel did not turn it")
+    check(returned < turned / 10, "the right button did not turn the wheel back")
+    menus = page.script("return menusAsked")
+    check(menus == [True], f"the right button's context menu was not kept from showing: {menus}")
+    check(INITIAL[0] != ANSWER[0], "the first wheel must need turning")
+    page.press_keys(*ANSWER.lower())
+    page.run_frames(SETTLE_FRAMES)
+    page.screenshot(work / "keys-solved.png")
+    since = page.mark()
+    page.press_keys(Keys.ENTER)
+    page.wait_event(since, "scene", screen="Level2")
 
 
 def check_without_indexeddb(opts, work):
@@ -232,12 +393,16 @@ def check_without_indexeddb(opts, work):
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-idb")
     try:
         page.before_page_scripts("Object.defineProperty(window, 'indexedDB', {value: undefined});")
+        page.before_page_scripts("window.menusAsked = []; window.addEventListener('contextmenu', function (e) {"
+                                 " menusAsked.push(e.defaultPrevented); });")
         page.open()
         page.run_frames(TO_MENU_FRAMES)
         since = page.mark()
         page.click(*PLAY)
         page.wait_event(since, "scene", screen="LevelScene")
         check(not page.script("return riddlePage.storage.persistent"), "the page claims IndexedDB it does not have")
+        page.run_frames(FADE_FRAMES)
+        play_level_one_by_keys(page, work)
         check_background(page)
         said = [line for line in page.console if "IndexedDB" in line]
         check(len(said) == 1, f"the missing IndexedDB is said {len(said)} times on the console, not once")
@@ -260,7 +425,10 @@ def run():
     run_headless(opts.riddle, f"wait 4.5\nscreenshot {work / 'native-menu-2x.png'}\n", opts.source_assets,
                  work / "native-data-2x", ("--scale", "2"))
     menus = {1: work / "native-menu.png", 2: work / "native-menu-2x.png"}
-    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile")
+    # A copy, so a new build can be published over it.
+    web_root = work / "web"
+    shutil.copytree(opts.web_root, web_root)
+    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile")
     try:
         log("first visit: to level 1, solved, and on to level 2")
         page.open()
@@ -273,6 +441,10 @@ def run():
         solved = play_level_one(page, level_one, work / "browser-solved.png")
         check_sound_started(page)
         check_story(page, native)
+        check(not page.console_warnings, "console warnings in a normal session: " + "; ".join(page.console_warnings))
+        for notice in page.browser_notices:
+            log(f"the browser's own notice: {notice}")
+        check_offline(page, work)
 
         log("reload: the host pages open in new tabs, and level 2 is open from the level select")
         page.open(reload=True)
@@ -298,13 +470,15 @@ def run():
         page.driver.find_element(By.ID, "play-again").click()
         page.wait_for(lambda: not page.visible("closing"), "the overlay to go")
         page.wait_event(since, "scene", screen="SplashScene")
+        log("Play again started the game anew")
+        check_new_build(opts, page, web_root)
         page.read_console()
         check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
     finally:
         page.close()
     check_pixel_ratio(opts, work, level_one, native, menus)
     check_without_webgl(opts, work)
-    check_missing_art_set(opts, work)
+    check_failures(opts, work)
     check_without_indexeddb(opts, work)
     compare("main menu", menu, Image.load(work / "native-menu.png"))
     compare("solved level 1", solved, Image.load(work / "native-solved.png"))
