@@ -232,11 +232,17 @@
     build: build,
   };
 
-  // The service worker keeps this build for offline play once the game runs (so it takes no
-  // bandwidth from the first visit). When a newer build's worker takes over, this page,
+  // Once the game runs (so as to take no bandwidth from the first visit), the page becomes
+  // installable and the service worker keeps this build for offline play. When a newer build's worker takes over, this page,
   // which belongs to the old build, loads afresh rather than mix files of the two; progress
   // is in IndexedDB already.
   function keepOffline() {
+    // The manifest comes now too: the browser fetches an icon from it at once, which the
+    // first screen does not need.
+    var manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.appendChild(manifest);
     if (!('serviceWorker' in navigator) || params.get('offline') === '0') return;
     var hadController = !!navigator.serviceWorker.controller;
     navigator.serviceWorker.addEventListener('controllerchange', function () {

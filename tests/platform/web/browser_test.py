@@ -240,8 +240,26 @@ def wait_until_kept(page, version):
     page.wait_for(kept, f"the service worker to keep build {version}")
 
 
+def check_installable(page):
+    """The page links its web app manifest once the game runs, and the manifest makes it an
+    app: names, icons that are there, full screen, landscape, a theme colour."""
+    manifest = page.driver.execute_async_script(
+        "var done = arguments[arguments.length - 1], link = document.querySelector('link[rel=manifest]');"
+        "if (!link) { done(null); return; }"
+        "fetch(link.href).then(function (r) { return r.json(); }).then(function (m) {"
+        " return Promise.all(m.icons.map(function (i) { return fetch(new URL(i.src, link.href)).then(function (r) {"
+        "  return r.ok; }); })).then(function (ok) { m.iconsThere = ok; done(m); }); });")
+    check(manifest is not None, "the page links no web app manifest")
+    for key, wanted in (("display", "fullscreen"), ("orientation", "landscape")):
+        check(manifest.get(key) == wanted, f"the manifest's {key} is {manifest.get(key)!r}, not {wanted!r}")
+    check(manifest.get("name") and manifest.get("short_name") and manifest.get("theme_color"),
+          f"the manifest lacks a name, short name or theme colour: {manifest}")
+    check(manifest["icons"] and all(manifest["iconsThere"]), f"the manifest's icons are not all there: {manifest}")
+
+
 def check_offline(page, work):
     """With the server gone, a reload still reaches the menu, and level 2 is still open."""
+    check_installable(page)
     version = page.script("return riddlePage.build.version")
     wait_until_kept(page, version)
     log(f"kept for offline play: build {version}: {', '.join(kept_builds(page)['riddle-' + version])}")
