@@ -5,7 +5,6 @@
 #include "engine/image/ImageDecoder.h"
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "engine/render/sdl/SdlCanvas.h"
-#include "engine/scene/Director.h"
 #include "engine/storage/FileBytes.h"
 
 #include <GLES2/gl2.h>
@@ -239,11 +238,11 @@ void Window::keepMinimumSize() {
     SDL_SetWindowSize(window_.get(), std::max(w, minW), std::max(h, minH));
 }
 
-engine::RgbaPixels Window::readPixels() const {
+engine::RgbaPixels Window::readPixels() {
     const engine::Size drawable = drawableSize();
     if (glContext_) {
         // After a swap the back buffer is undefined: the presented frame is drawn there again.
-        const_cast<Window*>(this)->drawWithGl(presented_, drawable);
+        drawWithGl(presented_, drawable);
         std::vector<std::uint8_t> bottomUp(std::size_t(drawable.width) * std::size_t(drawable.height) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, int(drawable.width), int(drawable.height), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -276,11 +275,6 @@ engine::Size Window::drawingSize() const {
     const float scale = drawable.width / window.width;
     return {std::max(drawable.width, kMinimumWindowSize.width * scale),
             std::max(drawable.height, kMinimumWindowSize.height * scale)};
-}
-
-bool Window::present(const engine::Director& director) {
-    director.drawScene(beginFrame());
-    return presentFrame();
 }
 
 engine::Canvas& Window::beginFrame() {

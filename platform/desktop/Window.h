@@ -13,7 +13,6 @@
 
 namespace engine {
 class SdlCanvas;
-class Director;
 namespace gles2 {
 class Gles2Canvas;
 }
@@ -71,18 +70,16 @@ public:
     // in drawable pixels, even in the moment before a too small window is set back.
     engine::Size drawingSize() const;
     // What the window shows since its last present, rows top to bottom, in drawable pixels.
-    engine::RgbaPixels readPixels() const;
+    // Not const: on the GLES2 context the presented frame is drawn again to be read.
+    engine::RgbaPixels readPixels();
 
     // Makes the target `designSize` big if it is not; false with SDL's reason on failure.
     bool setDesignSize(engine::Size designSize, std::string& error);
     // Makes the target and the canvas afresh, after the renderer lost its textures.
     bool rebuildDrawing(std::string& error);
-    // Presents what `director` shows now, drawn at the drawable's size, the design stretched over the
-    // window, unless it would be the same picture as the last one presented; true when it
-    // presented.
-    bool present(const engine::Director& director);
-    // The same in two steps, for a host that runs the frame and its drawing in one call:
-    // the canvas this frame is drawn on, then the present of what was drawn on it.
+    // A frame in two steps: the canvas it is drawn on, at the drawable's size with the design
+    // stretched over the window, then the present of what was drawn on it, unless it is the
+    // same picture as the last one presented; true when it presented.
     engine::Canvas& beginFrame();
     bool presentFrame();
     // Makes the next present draw even an unchanged picture: the window's pixels were lost or

@@ -30,6 +30,12 @@ int largestDifference(const engine::RgbaPixels& a, const engine::RgbaPixels& b) 
     return most;
 }
 
+// What the window host does each frame: draws what `director` shows, then presents it.
+bool presentScene(Window& window, const engine::Director& director) {
+    director.drawScene(window.beginFrame());
+    return window.presentFrame();
+}
+
 // A window on SDL's dummy display showing the game in its real art, and a reference drawing
 // of each frame made the headless way.
 struct WindowFrames : ::testing::Test {
@@ -47,7 +53,7 @@ struct WindowFrames : ::testing::Test {
     // must show exactly this frame.
     bool frame() {
         director().mainLoop(kFrameSec);
-        const bool presented = window->present(director());
+        const bool presented = presentScene(*window, director());
         director().drawScene(reference.canvas());
         EXPECT_LE(largestDifference(window->readPixels(), reference.readPixels()), 2)
             << "the window does not show the frame it just ran (presented: " << presented << ")";
@@ -91,9 +97,9 @@ TEST_F(WindowFrames, ExposedOrResizedWindowIsDrawnAgain) {
     EXPECT_FALSE(frame());
     window->setSize({1000, 600});
     director().mainLoop(kFrameSec);
-    EXPECT_TRUE(window->present(director())) << "a resized window was not drawn again";
+    EXPECT_TRUE(presentScene(*window, director())) << "a resized window was not drawn again";
     EXPECT_EQ(window->readPixels().width, 1000);
-    EXPECT_FALSE(window->present(director()));
+    EXPECT_FALSE(presentScene(*window, director()));
 }
 
 TEST_F(WindowFrames, SizesBelowTheMinimumAreRaisedToItOnEachAxis) {
@@ -126,7 +132,7 @@ TEST_F(WindowFrames, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWind
     EXPECT_TRUE(window->isFullscreen());
     EXPECT_EQ(window->size(), (engine::Size{float(bounds.w), float(bounds.h)}));
     director().mainLoop(kFrameSec);
-    EXPECT_TRUE(window->present(director())) << "the window covering the display was not drawn";
+    EXPECT_TRUE(presentScene(*window, director())) << "the window covering the display was not drawn";
     EXPECT_EQ(window->readPixels().width, bounds.w);
     window->toggleFullscreen();
     EXPECT_FALSE(window->isFullscreen());
