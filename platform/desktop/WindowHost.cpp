@@ -123,8 +123,8 @@ bool WindowSession::start(std::string& error) {
                             .height = int(engine::kDesignSize.height),
                             .icon = options_.assets / "icon.png",
                             .designSize = engine::kDesignSize,
-                            .contextAttrs = *attrs,
-                            .gles2 = options_.renderer == RendererKind::Gles2},
+                            .contextAttrs = *attrs},
+                           options_.renderer == RendererKind::Gles2 ? gles2Surfaces() : sdlRendererSurfaces(),
                            error);
     if (!window_) return false;
     // The caller names the unusable picture.
@@ -132,7 +132,7 @@ bool WindowSession::start(std::string& error) {
     session_.setDrawableSize(window_->drawingSize());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
-    if (!window_->setDesignSize(view.designResolutionSize(), error)) return false;
+    window_->setDesignSize(view.designResolutionSize());
     input_ = std::make_unique<InputMapper>(view);
     // Controllers are a bonus: without the subsystem the game plays on with keys and the mouse.
     // Those already plugged in are announced as added once it is on, as later ones will be.
@@ -232,14 +232,9 @@ void WindowSession::apply(const HostInput& in) {
         case Kind::Exposed:
             window_->invalidate();
             break;
-        case Kind::RendererReset: {
-            std::string error;
-            if (window_->rebuildDrawing(error)) break;
-            std::fprintf(stderr, "riddle: %s\n", error.c_str());
-            status_ = 2;
-            quit_ = true;
+        case Kind::RendererReset:
+            window_->rebuildDrawing();
             break;
-        }
         case Kind::Quit:
             quit_ = true;
             break;

@@ -104,6 +104,7 @@ void Gles2Canvas::endFrame() {
     stats_ = {0, 0, batch_.textureChanges(), int(batch_.vertices().size() / 4)};
     if (!ensureObjects()) return;
     run();
+    textures_.pruneExpired();
     frameCheckGl("drawing a frame");
 }
 

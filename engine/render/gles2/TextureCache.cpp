@@ -21,28 +21,17 @@ TextureHandle makeTexture(int width, int height, const void* rgba) {
 }
 
 GLuint TextureCache::textureFor(const std::shared_ptr<const Image>& image) {
-    if (const auto it = textures_.find(image.get()); it != textures_.end()) {
-        // A freed picture's address may come back for another one, hence the weak check.
-        if (it->second.image.lock() == image && it->second.version == image->version())
-            return it->second.texture.get();
-        textures_.erase(it);
-    }
-    pruneExpired();
+    if (const TextureHandle* known = textures_.find(image)) return known->get();
     TextureHandle texture = makeTexture(image->width(), image->height(), image->bytes().data());
     if (!texture) return 0;
     ++uploads_;
-    const GLuint name = texture.get();
-    textures_.emplace(image.get(), Uploaded{image, image->version(), std::move(texture)});
-    return name;
+    return textures_.keep(image, std::move(texture)).get();
 }
 
-void TextureCache::pruneExpired() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.image.expired(); });
-}
+void TextureCache::pruneExpired() { textures_.pruneExpired(); }
 
 void TextureCache::abandonAll() {
-    for (auto& [key, uploaded] : textures_) uploaded.texture.abandon();
-    textures_.clear();
+    textures_.releaseAll([](TextureHandle& texture) { texture.abandon(); });
 }
 
 }  // namespace engine::gles2

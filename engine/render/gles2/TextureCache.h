@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/PictureUploads.h"
 #include "engine/render/gles2/GlHandle.h"
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 
 namespace engine {
 class Image;
@@ -13,7 +13,8 @@ class Image;
 namespace engine::gles2 {
 
 // The GL textures of the pictures drawn in one context: each uploaded once while the
-// picture lives (clamped to the edge, linear filtering), freed once nobody holds it.
+// picture lives (clamped to the edge, linear filtering), freed at the end of the first frame
+// after nobody holds it.
 class TextureCache {
 public:
     // The texture of `image`, uploading it on first use; 0 when it cannot be made.
@@ -27,12 +28,7 @@ public:
     std::size_t uploadCount() const { return uploads_; }
 
 private:
-    struct Uploaded {
-        std::weak_ptr<const Image> image;
-        unsigned version;
-        TextureHandle texture;
-    };
-    std::unordered_map<const Image*, Uploaded> textures_;
+    PictureUploads<TextureHandle> textures_;
     std::size_t uploads_ = 0;
 };
 

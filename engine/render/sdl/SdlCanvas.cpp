@@ -48,10 +48,6 @@ void SdlCanvas::setTargetSize(Size pixels) {
         pixelsPerDesign_ = {pixels.width / designSize_.width, pixels.height / designSize_.height};
 }
 
-void SdlCanvas::endFrame() {
-    std::erase_if(textures_, [this](const auto& entry) { return entry.second.drawnInFrame != frame_; });
-}
-
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
@@ -65,7 +61,6 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
         return;
     Uploaded* up = uploadFor(image);
     if (!up) return;
-    up->drawnInFrame = frame_;
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
@@ -91,11 +86,7 @@ void SdlCanvas::fadeToBlack(float alpha) {
 }
 
 SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {
-    if (const auto it = textures_.find(image.get()); it != textures_.end()) {
-        // A freed picture's address may come back for another one, hence the weak check.
-        if (it->second.image.lock() == image && it->second.version == image->version()) return &it->second;
-        textures_.erase(it);
-    }
+    if (Uploaded* up = textures_.find(image)) return up;
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
     OwnedTexture texture(
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
@@ -104,11 +95,9 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Uploaded& up = textures_[image.get()];
-    up.image = image;
-    up.version = image->version();
+    Uploaded up;
     up.texture = std::move(texture);
-    return &up;
+    return &textures_.keep(image, std::move(up));
 }
 
 // A band of rows at a time, so an upload never holds a third whole copy of the picture

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/Canvas.h"
+#include "engine/render/PictureUploads.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,10 +27,8 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // A frame's drawing; at its end the textures of pictures it did not draw are freed, so a
-    // picture of a screen gone is held once (decoded) and not twice (decoded and uploaded).
-    void beginFrame() override { ++frame_; }
-    void endFrame() override;
+    // A frame's drawing; at its end the textures of pictures nobody holds any more are freed.
+    void endFrame() override { textures_.pruneExpired(); }
     void clear(Color3 color) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                    float opacity) override;
@@ -52,16 +50,12 @@ private:
         friend bool operator==(Pixels, Pixels) = default;
     };
     struct Uploaded {
-        std::weak_ptr<const Image> image;
-        unsigned version;
         OwnedTexture texture;
         // The picture at the size on screen it keeps being drawn at, and that size.
         OwnedTexture scaled;
         Pixels scaledSize;
         // The scaled size of the last draw, to tell a fixed scale from a scale in motion.
         Pixels lastScaledSize;
-        // The frame it was last drawn in.
-        unsigned long drawnInFrame = 0;
     };
 
     Uploaded* uploadFor(const std::shared_ptr<const Image>& image);
@@ -82,8 +76,7 @@ private:
     std::uint32_t opaqueFormat_;
     std::uint32_t alphaFormat_;
     Vec2 pixelsPerDesign_{1, 1};
-    std::unordered_map<const Image*, Uploaded> textures_;
-    unsigned long frame_ = 0;
+    PictureUploads<Uploaded> textures_;
     bool reportedFailure_ = false;
 };
 

@@ -173,10 +173,10 @@ TEST(Canvas, DrawsTheCurrentPictureAfterAnotherWasFreed) {
     EXPECT_EQ(off.pixel(10, 10), kBlue);
 }
 
-TEST(Canvas, FreesTheUploadOfAPictureAFrameDidNotDraw) {
+TEST(Canvas, KeepsTheUploadOfAPictureWhileItIsHeldAndFreesItOnceNobodyHoldsIt) {
     OffscreenCanvas off({20, 20});
     auto& canvas = dynamic_cast<engine::SdlCanvas&>(off.canvas());
-    const auto red = plainPicture(4, 4, kRed), blue = plainPicture(4, 4, kBlue);
+    auto red = plainPicture(4, 4, kRed), blue = plainPicture(4, 4, kBlue);
     const auto frame = [&](std::initializer_list<std::shared_ptr<const engine::Image>> pictures) {
         canvas.beginFrame();
         canvas.clear(kBlack);
@@ -188,11 +188,16 @@ TEST(Canvas, FreesTheUploadOfAPictureAFrameDidNotDraw) {
     frame({red, blue});
     EXPECT_EQ(canvas.uploadedCount(), 2u);
     frame({red});
-    EXPECT_EQ(canvas.uploadedCount(), 1u);
-    // Drawn again, it is uploaded again from the picture it still is.
+    EXPECT_EQ(canvas.uploadedCount(), 2u)
+        << "a picture still held lost its upload for a frame that did not draw it";
     frame({red, blue});
-    EXPECT_EQ(canvas.uploadedCount(), 2u);
     expectPixels(off, {{5, 10, kRed}, {15, 10, kBlue}});
+    blue.reset();
+    frame({red});
+    EXPECT_EQ(canvas.uploadedCount(), 1u);
+    red.reset();
+    frame({});
+    EXPECT_EQ(canvas.uploadedCount(), 0u);
 }
 
 TEST(Canvas, UploadsAPictureTallerThanOneBandRowForRow) {

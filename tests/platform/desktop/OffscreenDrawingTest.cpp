@@ -2,6 +2,8 @@
 
 #include "engine/host/Engine.h"
 #include "engine/image/Image.h"
+#include "engine/render/gles2/Gles2Canvas.h"
+#include "engine/render/sdl/SdlCanvas.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneDump.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -148,6 +151,43 @@ TEST_F(OffscreenDrawingTest, AComparisonOfTheFramesCatchesOneWrongPicture) {
         }
     }
     EXPECT_GE(caught, 25);  // of 30: only some pictures have see-through parts that show
+}
+
+}  // namespace
+
+namespace {
+
+// How many pictures `canvas` holds uploaded, whichever renderer it is.
+std::size_t uploadsOf(engine::Canvas& canvas) {
+    if (auto* sdl = dynamic_cast<engine::SdlCanvas*>(&canvas)) return sdl->uploadedCount();
+    return dynamic_cast<engine::gles2::Gles2Canvas&>(canvas).textureCount();
+}
+
+TEST_F(OffscreenDrawingTest, BothRenderersKeepAPicturesUploadWhileItIsHeldAndFreeItOnceItIsNot) {
+    for (auto* drawing : {sdl_.get(), gles2_.get()}) {
+        SCOPED_TRACE(drawing == sdl_.get() ? "sdl" : "gles2");
+        engine::Canvas& canvas = drawing->canvas();
+        auto red = std::make_shared<const engine::Image>(engine::RgbaPixels::transparent(4, 4));
+        auto blue = std::make_shared<const engine::Image>(engine::RgbaPixels::transparent(8, 8));
+        const auto frame = [&](std::initializer_list<const engine::Image*> shown) {
+            canvas.beginFrame();
+            canvas.clear({0, 0, 0});
+            for (const auto& p : {red, blue})
+                if (p && std::find(shown.begin(), shown.end(), p.get()) != shown.end())
+                    canvas.drawImage(p, {1, 0, 0, 1, 0, 0}, {10, 10}, engine::kWhite, 1);
+            canvas.endFrame();
+            drawing->readPixels();
+            return uploadsOf(canvas);
+        };
+        const std::size_t before = frame({});
+        EXPECT_EQ(frame({red.get(), blue.get()}), before + 2);
+        // Still held (by a scene that does not show it now, or the cache): kept, not uploaded again.
+        EXPECT_EQ(frame({red.get()}), before + 2) << "an undrawn picture still held lost its upload";
+        blue.reset();
+        EXPECT_EQ(frame({red.get()}), before + 1) << "a picture nobody holds kept its upload";
+        red.reset();
+        EXPECT_EQ(frame({}), before);
+    }
 }
 
 }  // namespace

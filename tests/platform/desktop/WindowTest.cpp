@@ -10,6 +10,7 @@
 #include "tests/support/FixtureAssets.h"
 #include "tests/support/GameTest.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,12 +43,20 @@ struct WindowFrames : ::testing::Test {
     std::string error;
     std::unique_ptr<VideoSubsystem> video = VideoSubsystem::open(error);
     engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
-    std::unique_ptr<Window> window = video ? Window::open(WindowSettings(), error) : nullptr;
+    std::unique_ptr<Window> window =
+        video ? Window::open(WindowSettings(), sdlRendererSurfaces(), error) : nullptr;
     engine::OffscreenCanvas reference{{800, 480}};
     const game::LevelSpec& level1 = *game::findLevel(1);
 
     void SetUp() override { ASSERT_TRUE(window) << error; }
     engine::Director& director() { return engine.director(); }
+    // Resizes the window as a user dragging its edge would; it is the only window open.
+    void resize(engine::Size size) {
+        SDL_Window* only = SDL_GL_GetCurrentWindow();
+        for (Uint32 id = 1; !only && id < 1000; ++id) only = SDL_GetWindowFromID(id);
+        ASSERT_NE(only, nullptr);
+        SDL_SetWindowSize(only, int(size.width), int(size.height));
+    }
 
     // Runs one frame and presents it if it changed; whether presented or not, the window
     // must show exactly this frame.
@@ -95,7 +104,7 @@ TEST_F(WindowFrames, ExposedOrResizedWindowIsDrawnAgain) {
     window->invalidate();
     EXPECT_TRUE(frame()) << "an exposed window was not drawn again";
     EXPECT_FALSE(frame());
-    window->setSize({1000, 600});
+    resize({1000, 600});
     director().mainLoop(kFrameSec);
     EXPECT_TRUE(presentScene(*window, director())) << "a resized window was not drawn again";
     EXPECT_EQ(window->readPixels().width, 1000);
@@ -116,7 +125,7 @@ TEST_F(WindowFrames, SizesBelowTheMinimumAreRaisedToItOnEachAxis) {
     };
     for (const SizeCase& c : kSizes) {
         SCOPED_TRACE(c.name);
-        window->setSize(c.asked);
+        resize(c.asked);
         window->keepMinimumSize();
         EXPECT_EQ(window->size(), c.taken);
         EXPECT_EQ(window->drawingSize(), c.taken);
@@ -127,7 +136,7 @@ TEST_F(WindowFrames, FullScreenCoversTheDisplayAndTheSecondToggleRestoresTheWind
     SDL_Rect bounds{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0) << SDL_GetError();
     director().runWithScene(game::createLevelScene(engine, 1));
-    window->setSize({900, 500});
+    resize({900, 500});
     window->toggleFullscreen();
     EXPECT_TRUE(window->isFullscreen());
     EXPECT_EQ(window->size(), (engine::Size{float(bounds.w), float(bounds.h)}));
