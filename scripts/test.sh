@@ -33,7 +33,7 @@ fi
 # The browser build comes first: the plain build's web tests run its programs.
 web_build=""
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v chromedriver >/dev/null; then
-  scripts/web.sh --build-only
+  RIDDLE_WERROR=ON scripts/web.sh --build-only
   web_build="$PWD/build-web"
 elif [ -n "${CI:-}" ]; then
   # setup.sh installs them; in CI a missing one must fail the run, not quietly drop the stage.
@@ -55,7 +55,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # The fuzz targets, built with clang: each seed and regression input once, then 30 s of
 # fuzzing per target, as many at a time as there are processors.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_FUZZ=ON \
-  -DRIDDLE_JNI=OFF -DRIDDLE_BENCH=OFF >/dev/null
+  -DRIDDLE_JNI=OFF -DRIDDLE_BENCH=OFF -DRIDDLE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target riddle_fuzz_targets
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L fuzz
 scripts/fuzz.sh 30

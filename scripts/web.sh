@@ -22,7 +22,8 @@ esac
 scripts/setup.sh web
 source scripts/emscripten-env.sh
 
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# RIDDLE_WERROR=ON (as scripts/test.sh sets it) builds the product code with warnings as errors.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DRIDDLE_WERROR="${RIDDLE_WERROR:-OFF}" >/dev/null
 cmake --build build-web -j"$(nproc)"
 [ "$serve" -eq 1 ] || exit 0
 exec /usr/bin/python3 scripts/serve_web.py --port "$port" build-web/web
