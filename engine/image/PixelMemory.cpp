@@ -64,10 +64,9 @@ void* allocatePixelMemory(std::size_t bytes) {
 
 void freePixelMemory(void* block, std::size_t) noexcept {
     if (!block) return;
-    const Header h = headerOf(block);
     unsigned char* start = static_cast<unsigned char*>(block) - kHeader;
 #ifdef RIDDLE_PIXELS_MAPPED
-    if (h.mapped) {
+    if (const Header h = headerOf(block); h.mapped) {
         ::munmap(start, h.bytes + kHeader);
         return;
     }
