@@ -23,6 +23,11 @@ std::size_t ActionManager::countFor(const Node* target) const {
     }));
 }
 
+bool ActionManager::hasRunning() const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return e.node && e.node->isRunning() && !e.action->isDone(); });
+}
+
 void ActionManager::update(float dt) {
     entries_.forEach([dt](Entry& e) {
         if (!e.node->isRunning()) return;

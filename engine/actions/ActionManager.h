@@ -21,6 +21,8 @@ public:
     void removeAllFor(const Node* target);
     std::size_t countFor(const Node* target) const;
     std::size_t size() const { return entries_.size(); }
+    // Whether an action of a running node will step on the next frame.
+    bool hasRunning() const;
 
     // Steps every action by `dt`; actions added meanwhile start on the next frame.
     void update(float dt);

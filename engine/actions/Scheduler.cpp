@@ -22,6 +22,11 @@ void Scheduler::unscheduleAll(const Node* node) {
     timers_.removeFor(node);
 }
 
+bool Scheduler::hasTimers() const {
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [](const Timer& t) { return t.node && t.node->isRunning(); });
+}
+
 void Scheduler::runTicks(float dt) {
     ticks_.forEach([dt](Tick& t) {
         if (t.node->isRunning()) t.node->update(dt);

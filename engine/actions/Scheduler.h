@@ -17,6 +17,10 @@ public:
     void scheduleOnce(Node* node, std::function<void(float)> callback, float delaySec);
     void unscheduleAll(const Node* node);
 
+    // Whether a timer of a running node is waiting to fire. Ticks do not count: a tick reacts
+    // to what input or actions changed, and shows nothing new on its own.
+    bool hasTimers() const;
+
     // Calls every tick with `dt`, in the order they were scheduled.
     void runTicks(float dt);
     // Advances the timers by `dt` and calls those that are due, then forgets them.

@@ -37,7 +37,9 @@ public:
     ResourceCache& resources() { return resources_; }
     const ResourceCache& resources() const { return resources_; }
     ActionManager& actions() { return actions_; }
+    const ActionManager& actions() const { return actions_; }
     Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
     EventDispatcher& events() { return events_; }
     KeyValueStore& store() { return store_; }
     Audio& audio() { return audio_; }

@@ -7,12 +7,12 @@ namespace engine {
 
 FrameClock::FrameClock(Source now) : now_(std::move(now)) {}
 
-float FrameClock::step(float firstStepSec) {
+double FrameClock::step() {
     const double now = now_();
-    const double step = hasPrevious_ ? std::clamp(now - previous_, 0.0, kMaxStepSec) : double(firstStepSec);
+    const double step = hasPrevious_ ? std::max(now - previous_, 0.0) : kFirstStepSec;
     previous_ = now;
     hasPrevious_ = true;
-    return float(step);
+    return step;
 }
 
 FrameClock::Source FrameClock::steadySeconds() {

@@ -4,19 +4,18 @@
 
 namespace engine {
 
-// The time each frame advances the game: the real time since the previous frame on a
-// monotonic clock, capped as the window caps it, so a stall does not jump animations. The
-// first frame, with no previous one, advances one logic step.
+// The wall time between host frames on a monotonic clock, for a host whose frames come from
+// outside (a phone's render thread). The first frame, with no previous one, counts 1/60 s.
 class FrameClock {
 public:
-    static constexpr double kMaxStepSec = 1.0 / 30;
+    static constexpr double kFirstStepSec = 1.0 / 60;
 
     // Seconds on a clock that never runs backwards; the steady clock unless a test gives one.
     using Source = std::function<double()>;
     explicit FrameClock(Source now = steadySeconds());
 
-    // The seconds the frame starting now advances; `firstStepSec` when it is the first.
-    float step(float firstStepSec);
+    // The seconds since the previous frame started (never negative).
+    double step();
     // Forgets the previous frame, as after a pause: the next step is a first one.
     void restart() { hasPrevious_ = false; }
 

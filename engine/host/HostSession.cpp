@@ -2,6 +2,8 @@
 
 #include "engine/image/ContentScale.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 constexpr const char* kNoApplication = "the game made no application object";
@@ -45,11 +47,43 @@ std::unique_ptr<Application> HostSession::releaseApplication() {
     return std::move(app_);
 }
 
-bool HostSession::frame(float dtSec, Canvas* canvas) {
-    if (!director().mainLoop(dtSec)) return false;
+bool HostSession::runStep() {
+    if (!isRunningFrames()) return false;
+    if (stepHook_) stepHook_();
+    const bool idleBefore = isIdle();
+    if (!director().mainLoop(stepSec())) return false;
+    idleSteps_ = idleBefore && isIdle() ? idleSteps_ + 1 : 0;
+    return true;
+}
+
+bool HostSession::frame(Canvas* canvas) {
+    if (!runStep()) return false;
     if (canvas) director().drawScene(*canvas);
     return true;
 }
+
+int HostSession::advance(double elapsedSec, Canvas* canvas) {
+    if (!isRunningFrames()) return 0;
+    const int due = std::exchange(restarting_, false) ? 1 : steps_.stepsFor(elapsedSec, stepSec());
+    stopped_ = false;
+    int ran = 0;
+    // A step may send the game to the background or close it; the steps after it wait.
+    while (ran < due && !stopped_ && runStep()) ++ran;
+    if (canvas) director().drawScene(*canvas);
+    if (isAtRest()) restart();
+    return ran;
+}
+
+void HostSession::restart() {
+    restarting_ = true;
+    steps_.reset();
+}
+
+bool HostSession::isIdle() const {
+    return director().isSettled() && !engine_.actions().hasRunning() && !engine_.scheduler().hasTimers();
+}
+
+bool HostSession::isAtRest() const { return idleSteps_ > 0 && isIdle(); }
 
 void HostSession::draw(Canvas& canvas) const { director().drawScene(canvas); }
 
@@ -67,6 +101,8 @@ bool HostSession::enterForeground() {
     if (!inBackground_ || !app_) return false;
     inBackground_ = false;
     engine_.audio().setPaused(false);
+    // No time passes in the background: the first frame back runs one step.
+    restart();
     app_->applicationWillEnterForeground();
     return true;
 }

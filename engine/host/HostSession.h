@@ -3,8 +3,10 @@
 #include "engine/host/Application.h"
 #include "engine/host/Engine.h"
 #include "engine/host/GLView.h"
+#include "engine/host/StepAccumulator.h"
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,12 +35,16 @@ class Canvas;
 // hook once per process (the phone library, from its load) takes the application back with
 // releaseApplication() when the session ends, to hand it to the next one.
 //
-// A frame: frame(dtSec, canvas) runs the logic of one frame of `dtSec` seconds (input queued
-// since the last frame, actions, ticks, timers, the scene change), then draws what the screen
-// shows onto `canvas`, when the host gives one (null: a host that draws nothing, or draws
-// later with draw()). The host chooses the time: stepSec() headless, the measured time capped
-// in the window, the measured time on the phone. In the background no frame runs and
-// frame() returns false, drawing nothing.
+// Time: the logic runs in fixed steps of stepSec() on every host (input queued since the
+// last step, actions, ticks, timers, the scene change), so every host behaves as the headless
+// runner does, step for step. The headless runner calls frame(canvas): one step, then a
+// drawing. The window, the phone and the browser call advance(elapsedSec, canvas) once per
+// host frame with the wall time since the previous one: as many steps as that time calls for,
+// then one drawing. In the background no step runs and nothing is drawn.
+//
+// Rest: once isAtRest() the next step would change nothing that shows, so a host may stop
+// stepping and drawing until input comes (or the game comes back from the background); the
+// first host frame after a rest runs one step, as no time passed for the game.
 //
 // Input is given in design pixels (origin bottom-left, y up) or, from a host that knows only
 // its surface, in screen pixels (origin top-left) mapped through the view; both take effect
@@ -63,9 +69,27 @@ public:
     std::unique_ptr<Application> releaseApplication();
     bool isLaunched() const { return launched_; }
 
-    // One frame of `dtSec` seconds, drawn onto `canvas` when not null. False (nothing run or
-    // drawn) while the game is in the background.
-    bool frame(float dtSec, Canvas* canvas);
+    // One logic step, drawn onto `canvas` when not null. False (nothing run or drawn) while
+    // the game is in the background.
+    bool frame(Canvas* canvas);
+    // One host frame `elapsedSec` seconds of wall time after the previous one: the steps that
+    // time calls for (StepAccumulator), then one drawing onto `canvas` when not null, whether or
+    // not a step ran (a GL surface must be drawn each time it is shown). The first frame, the
+    // first after the background and the first after a rest run one step. Returns the steps
+    // run; 0, drawing nothing, in the background.
+    int advance(double elapsedSec, Canvas* canvas);
+    // Called as every logic step begins, on every host, advance() and frame() alike: what must
+    // follow the game's clock exactly (a frame counter, the sound mix, a recording) hangs here.
+    void setStepHook(std::function<void()> beforeEachStep) { stepHook_ = std::move(beforeEachStep); }
+    // Ends the current advance() after the step running now (the game asked to close: the
+    // handler that asked runs to its end, no step after it).
+    void stopSteps() { stopped_ = true; }
+    // Whether the next step would change nothing that shows: no action running, no fade or
+    // scene change, no input queued and no timer waiting, now and after the step before.
+    // Per-frame ticks do not count, but one may answer what the step before it changed (a
+    // level sees it is solved in the step its last wheel turns, and opens its door in the
+    // next), so rest comes only after a step in which nothing ran.
+    bool isAtRest() const;
     // Draws what the screen shows now onto `canvas`, without running a frame.
     void draw(Canvas& canvas) const;
     // Whether a frame would run now: false in the background.
@@ -101,8 +125,20 @@ private:
     Engine engine_;
     // After the engine, so it goes first: its hooks may use the engine to the end.
     std::unique_ptr<Application> app_;
+    bool runStep();
+    void restart();
+    // Nothing runs or waits: no action, fade, scene change, input or timer.
+    bool isIdle() const;
+
+    std::function<void()> stepHook_;
+    StepAccumulator steps_;
     bool launched_ = false;
     bool inBackground_ = false;
+    // The next advance() runs one step whatever the time: nothing was stepped since the last.
+    bool restarting_ = true;
+    bool stopped_ = false;
+    // Steps in a row that began and ended idle.
+    int idleSteps_ = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,9 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene, float fadeSec);
     Scene* runningScene() const { return running_.get(); }
     bool isInTransition() const { return fade_ != nullptr; }
+    // Whether the next frame has no input to deliver, no fade to advance and no scene change
+    // to start.
+    bool isSettled() const { return !fade_ && !pending_ && input_.empty(); }
 
     // Stops the frame loop: frames do nothing and no time passes until startAnimation.
     void stopAnimation() { animating_ = false; }

@@ -75,7 +75,7 @@ void Runner::frames(int n) {
     for (int i = 0; i < n; ++i) {
         if (session_.isRunningFrames()) {
             ++frame_;
-            session_.frame(session_.stepSec(), drawEveryFrame_ ? &drawing_->canvas() : nullptr);
+            session_.frame(drawEveryFrame_ ? &drawing_->canvas() : nullptr);
         } else if (!audio_) {
             return;  // in the background no frame runs
         }

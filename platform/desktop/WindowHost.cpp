@@ -85,7 +85,8 @@ public:
 private:
     engine::Director& director() { return session_.director(); }
     void pumpEvents();
-    void waitWhileStopped();
+    // Waits up to kStoppedWaitMs for an event and applies it; whether one came.
+    bool waitForEvent();
     void apply(const HostInput& in);
     void runFrame();
     void enterBackground();
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<FramePacer> pacer_;
     HangupSignal hangup_;
     bool quit_ = false;
+    bool woken_ = false;  // an event ended a rest; the next frame runs whatever the session says
     int status_ = 0;
 };
 
@@ -148,7 +150,13 @@ int WindowSession::run() {
         // A stopped game wakes at least every kStoppedWaitMs, so a hang-up is seen there too.
         if (hangup_.isRaised()) break;
         if (!director().isAnimating()) {
-            waitWhileStopped();
+            waitForEvent();
+            continue;
+        }
+        // At rest nothing would change on screen: sleep until something happens, then run a
+        // frame for it (an exposed window wants its picture again even with nothing queued).
+        if (session_.isAtRest() && !woken_) {
+            if (waitForEvent()) woken_ = true;
             continue;
         }
         pumpEvents();
@@ -190,13 +198,17 @@ void WindowSession::pumpEvents() {
     }
 }
 
-void WindowSession::waitWhileStopped() {
+bool WindowSession::waitForEvent() {
     SDL_Event event;
-    // Waiting for events, not polling: a stopped game costs no processor time.
-    if (SDL_WaitEventTimeout(&event, kStoppedWaitMs)) {
+    // Waiting for events, not polling: a stopped or resting game costs no processor time.
+    const bool woke = SDL_WaitEventTimeout(&event, kStoppedWaitMs);
+    if (woke) {
         if (const std::optional<HostInput> in = input_->map(event)) apply(*in);
+        // The time asleep was no frame's: the next one takes one interval.
+        pacer_->reset();
     }
     browser_.reap();
+    return woke;
 }
 
 void WindowSession::apply(const HostInput& in) {
@@ -242,12 +254,14 @@ void WindowSession::apply(const HostInput& in) {
 }
 
 void WindowSession::runFrame() {
+    woken_ = false;
     const float dt = pacer_->beginFrame();
     // At every size the window takes, so a resize across the threshold changes the art set.
     session_.setDrawableSize(window_->drawingSize());
-    const bool ran = session_.frame(dt, &window_->beginFrame());
-    if (ran && recorder_) recorder_->frame();
-    pacer_->endFrame(ran && window_->presentFrame());
+    const bool drawing = session_.isRunningFrames();
+    const int steps = session_.advance(dt, &window_->beginFrame());
+    for (int i = 0; recorder_ && i < steps; ++i) recorder_->frame();
+    pacer_->endFrame(drawing && window_->presentFrame());
     browser_.reap();
 }
 

@@ -86,8 +86,8 @@ void JniHost::surfaceCreated() {
     if (canvas_) canvas_->contextLost();
 }
 
-void JniHost::frame() {
-    if (!isRunning()) return;
+bool JniHost::frame() {
+    if (!isRunning()) return false;
     // The first frame shows the splash while the check of the other files ends (the view
     // presents it once this returns); the game goes no further before it has.
     if (check_ && framesRun_ > 0) {
@@ -96,11 +96,12 @@ void JniHost::frame() {
         if (unusable) {
             refuseStart(unusableAssetProblem(*unusable));
             shutdown();
-            return;
+            return false;
         }
     }
     ++framesRun_;
-    session_->frame(clock_.step(session_->stepSec()), canvas());
+    session_->advance(clock_.step(), canvas());
+    return session_->isRunningFrames() && !session_->isAtRest();
 }
 
 // Made once the game has chosen its design size, and again should it change.

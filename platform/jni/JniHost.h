@@ -53,9 +53,10 @@ public:
     // The GL context current on this thread is new (the old one is gone with everything made
     // in it): drawing makes its GL objects again. Frames draw only once this has been said.
     void surfaceCreated();
-    // Runs a frame of the real time since the previous one, then draws it into the framebuffer
-    // bound in the current GL context, the design area over the whole surface.
-    void frame();
+    // Runs the logic steps the real time since the previous frame calls for, then draws into
+    // the framebuffer bound in the current GL context, the design area over the whole surface.
+    // Whether the game wants another frame: false once it is at rest, until the next input.
+    bool frame();
     // A touch in screen pixels (origin top-left), delivered on the next frame.
     void touch(engine::TouchPhase phase, int id, float x, float y);
     void keyReleased(int keyCode);

@@ -23,8 +23,10 @@ void surfaceCreated(JNIEnv*, jclass) {
     guardedCall("surfaceCreated", [] { jniHost().surfaceCreated(); });
 }
 
-void frame(JNIEnv*, jclass) {
-    guardedCall("frame", [] { jniHost().frame(); });
+jboolean frame(JNIEnv*, jclass) {
+    bool more = false;
+    guardedCall("frame", [&] { more = jniHost().frame(); });
+    return more ? JNI_TRUE : JNI_FALSE;
 }
 
 void touchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
@@ -95,7 +97,7 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     const JNINativeMethod methods[] = {
         nativeMethod("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
         nativeMethod("surfaceCreated", "()V", surfaceCreated),
-        nativeMethod("frame", "()V", frame),
+        nativeMethod("frame", "()Z", frame),
         nativeMethod("touchBegan", "(IFF)V", touchBegan),
         nativeMethod("touchMoved", "(IFF)V", touchMoved),
         nativeMethod("touchEnded", "(IFF)V", touchEnded),

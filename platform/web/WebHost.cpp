@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace platform::web {
 namespace {
 constexpr const char* kViewName = "riddle";
@@ -33,7 +35,8 @@ bool WebHost::startSession(engine::Size pixels) {
         .assetRoot = config_.assetRoot, .dataDir = config_.dataDir, .java = &host_, .observer = this});
     canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(engine::kDesignSize);
     closeRequested_ = false;
-    stepper_.reset();
+    drawnPixels_ = {};
+    session_->setStepHook([this] { ++frame_; });
     // Before the launch, so the first screen loads its pictures from the right set.
     session_->setDrawableSize(pixels);
     std::string error;
@@ -81,12 +84,13 @@ bool WebHost::useArtSetFor(engine::Size pixels) {
 bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels) {
     if (!useArtSetFor(pixels)) return false;
     session_->director().openGLView()->setFrameSize(cssSize);
-    const int due = stepper_.framesFor(nowMs);
-    int ran = 0;
-    for (; ran < due && !closeRequested_ && session_->isRunningFrames(); ++ran) {
-        ++frame_;
-        session_->frame(session_->stepSec(), nullptr);
-    }
+    const double elapsedSec = std::max(nowMs - lastMs_, 0.0) / 1000;
+    lastMs_ = nowMs;
+    // At rest the canvas keeps its last picture: no step and no GL call until input comes or
+    // the drawing buffer changes size, which clears it.
+    const bool resized = pixels != drawnPixels_;
+    if (session_->isAtRest() && !resized) return false;
+    const int ran = session_->advance(elapsedSec, nullptr);
     if (saveWanted_) {
         saveWanted_ = false;
         WebPage::saveData();
@@ -97,7 +101,8 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
         WebPage::showClosing();
         return false;
     }
-    if (ran == 0) return false;
+    if (ran == 0 && !resized) return false;
+    drawnPixels_ = pixels;
     canvas_->setViewport(int(pixels.width), int(pixels.height));
     session_->draw(*canvas_);
     return true;
@@ -128,7 +133,6 @@ void WebHost::pageHidden() {
 
 void WebHost::pageVisible() {
     hidden_ = false;
-    stepper_.reset();
     if (isRunning()) session_->enterForeground();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostReactions.h"
-#include "platform/web/FrameStepper.h"
 
 #include <bitset>
 #include <memory>
@@ -16,7 +15,7 @@
 namespace platform::web {
 
 // The game in a browser page: starts it over the assets and the data directory, runs its
-// fixed frames from the page's animation frames and draws them with the GLES2 renderer into
+// fixed steps from the page's animation frames and draws them with the GLES2 renderer into
 // the WebGL context current on the page at its drawing buffer's size, takes the page's input
 // in design pixels and does what the host's Java side would (open pages, close the game).
 //
@@ -38,12 +37,14 @@ public:
     // set its drawing buffer calls for.
     void launch();
     bool isRunning() const { return session_ != nullptr; }
+    // Whether a running game is at rest: its animation frames step and draw nothing.
+    bool isAtRest() const { return session_ && session_->isAtRest(); }
     // Game frames run since the page opened.
     long framesRun() const { return frame_; }
 
-    // Runs the frames due at animation-frame time `nowMs` and draws the last one; the
-    // canvas box is `cssSize` CSS pixels, its drawing buffer `pixels` device pixels.
-    // Returns whether a frame was drawn.
+    // Runs the logic steps due at animation-frame time `nowMs` and draws once; the canvas box
+    // is `cssSize` CSS pixels, its drawing buffer `pixels` device pixels. Returns whether it
+    // drew: at rest, with nothing changed, it makes no GL call.
     bool animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels);
     // A touch at `cssPoint` (CSS pixels from the canvas box's top-left).
     void touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint);
@@ -67,7 +68,10 @@ public:
     void onHostMissing(std::string_view className, std::string_view method) override;
 
 private:
-    void closeApp() override { closeRequested_ = true; }
+    void closeApp() override {
+        closeRequested_ = true;
+        session_->stopSteps();
+    }
     void showInterstitial() override;
     // The assets sit beside the page, in assets/.
     void openPage(std::string_view page) override;
@@ -86,7 +90,9 @@ private:
     platform::common::EventPrinter printer_;
     platform::common::HostStandIn host_;
     engine::LogSink* previousLog_ = nullptr;
-    FrameStepper stepper_;
+    double lastMs_ = 0;
+    // The drawing buffer size last drawn at; a change clears the canvas, so it is drawn again.
+    engine::Size drawnPixels_;
     bool closeRequested_ = false;
     bool saveWanted_ = false;
     bool hidden_ = false;

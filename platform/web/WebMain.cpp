@@ -53,6 +53,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_play_again() {
     if (platform::web::theApp) platform::web::theApp->host.launch();
 }
 
+// Whether the game is at rest (nothing would change on screen until input): tests wait on it.
+extern "C" EMSCRIPTEN_KEEPALIVE int riddle_is_at_rest() {
+    return platform::web::theApp && platform::web::theApp->host.isAtRest();
+}
+
 // The page mounted the art set of `scale` (WebPage::loadArtSet).
 extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
     if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale);

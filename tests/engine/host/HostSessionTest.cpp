@@ -1,5 +1,6 @@
 #include "engine/host/HostSession.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/host/Application.h"
 #include "engine/host/LoadEntry.h"
 #include "engine/input/EventDispatcher.h"
@@ -118,16 +119,119 @@ TEST_F(HostSessionTest, AGameThatDoesNotFinishLaunchingIsReported) {
     EXPECT_FALSE(session.isLaunched());
 }
 
-TEST_F(HostSessionTest, AFrameRunsTheLogicWithTheGivenTimeThenDrawsOnlyOntoAGivenCanvas) {
+TEST_F(HostSessionTest, AFrameRunsOneFixedStepThenDrawsOnlyOntoAGivenCanvas) {
     engine::HostSession session({.assetRoot = assets.root()});
     ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
     engine::OffscreenCanvas target(session.designSize());
     calls().clear();
 
-    EXPECT_TRUE(session.frame(session.stepSec(), nullptr));
-    EXPECT_TRUE(session.frame(0.03f, &target.canvas()));
+    EXPECT_TRUE(session.frame(nullptr));
+    EXPECT_TRUE(session.frame(&target.canvas()));
     session.draw(target.canvas());
-    EXPECT_EQ(calls(), (std::vector<std::string>{"tick 10", "tick 18", "draw", "draw"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"tick 10", "tick 10", "draw", "draw"}));
+}
+
+TEST_F(HostSessionTest, AHostFrameRunsTheStepsItsWallTimeCallsForThenDrawsOnce) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+    engine::OffscreenCanvas target(session.designSize());
+    int hooked = 0;
+    session.setStepHook([&] { ++hooked; });
+    // Something moving, so the session never comes to rest here.
+    session.director().runningScene()->runAction(engine::MoveBy::create(100, {1, 0}));
+    calls().clear();
+
+    struct FrameCase {
+        const char* name;
+        double elapsedSec;
+        int steps;
+    };
+    const FrameCase kFrames[] = {
+        {"theFirstFrameRunsOneStepWhateverTheTime", 5.0, 1},
+        {"a20HzFrameRunsThree", 3.0 / 60, 3},
+        {"a144HzFrameMayRunNone", 1.0 / 144, 0},
+        {"andTheNextOneRunsWhatIsOwed", 1.5 / 144, 1},
+        {"aStallRunsAQuarterSecondAtMost", 3.0, 15},
+    };
+    for (const auto& c : kFrames) {
+        SCOPED_TRACE(c.name);
+        calls().clear();
+        const int before = hooked;
+        EXPECT_EQ(session.advance(c.elapsedSec, &target.canvas()), c.steps);
+        EXPECT_EQ(hooked - before, c.steps);
+        std::vector<std::string> expected(std::size_t(c.steps), "tick 10");
+        expected.push_back("draw");
+        EXPECT_EQ(calls(), expected);
+    }
+}
+
+// Like a level: its tick notices in one step what input changed, and starts moving in the next.
+class LateMover final : public engine::Node {
+public:
+    explicit LateMover(engine::Engine& engine) : Node(engine) {}
+    bool changed = false;
+    void onEnter() override {
+        Node::onEnter();
+        scheduleUpdate();
+    }
+    void update(float) override {
+        if (noticed_ && !moved_) {
+            moved_ = true;
+            runAction(engine::MoveBy::create(2.0f / 60, {10, 0}));
+        }
+        if (changed) noticed_ = true;
+    }
+
+private:
+    bool noticed_ = false;
+    bool moved_ = false;
+};
+
+TEST_F(HostSessionTest, AtRestOnlyInputAnActionOrATimerWakesTheGameAndTheFirstFrameBackIsOneStep) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+    engine::Scene& scene = *session.director().runningScene();
+    auto* mover = scene.addChild(std::make_unique<LateMover>(session.engine()));
+    // Rest comes after a step in which nothing ran; the probe's and the mover's ticks show
+    // nothing new of their own.
+    EXPECT_FALSE(session.isAtRest()) << "no step has run yet";
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    EXPECT_TRUE(session.isAtRest());
+
+    session.keyReleased(engine::KeyCode::Back);
+    mover->changed = true;
+    EXPECT_FALSE(session.isAtRest()) << "input queued";
+    EXPECT_EQ(session.advance(10.0, nullptr), 1) << "after a rest no time has passed for the game";
+    EXPECT_FALSE(session.isAtRest()) << "the tick noticed; it answers in the next step";
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    EXPECT_FALSE(session.isAtRest()) << "the mover moves";
+    EXPECT_EQ(session.advance(3.0 / 60, nullptr), 3);
+    EXPECT_TRUE(session.isAtRest());
+    EXPECT_FLOAT_EQ(mover->position().x, 10);
+
+    bool fired = false;
+    scene.scheduleOnce([&](float) { fired = true; }, 3.0f / 60);
+    EXPECT_FALSE(session.isAtRest()) << "a timer waiting";
+    EXPECT_EQ(session.advance(10.0, nullptr), 1);
+    EXPECT_EQ(session.advance(2.0 / 60, nullptr), 2);
+    EXPECT_TRUE(fired);
+    EXPECT_FALSE(session.isAtRest());
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    EXPECT_TRUE(session.isAtRest());
+}
+
+TEST_F(HostSessionTest, InTheBackgroundAHostFrameRunsAndDrawsNothingAndTheFirstFrameBackIsOneStep) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+    engine::OffscreenCanvas target(session.designSize());
+    session.director().runningScene()->runAction(engine::MoveBy::create(100, {1, 0}));
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    ASSERT_TRUE(session.enterBackground());
+    calls().clear();
+    EXPECT_EQ(session.advance(1.0, &target.canvas()), 0);
+    EXPECT_EQ(calls(), std::vector<std::string>{});
+    ASSERT_TRUE(session.enterForeground());
+    EXPECT_EQ(session.advance(30.0, nullptr), 1);
 }
 
 TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothing) {
@@ -141,10 +245,10 @@ TEST_F(HostSessionTest, InTheBackgroundNoFrameRunsAndASecondCallInARowDoesNothin
     EXPECT_FALSE(session.enterBackground());
     EXPECT_TRUE(session.isInBackground());
     EXPECT_FALSE(session.isRunningFrames());
-    EXPECT_FALSE(session.frame(session.stepSec(), &target.canvas()));
+    EXPECT_FALSE(session.frame(&target.canvas()));
     EXPECT_TRUE(session.enterForeground());
     EXPECT_FALSE(session.enterForeground());
-    EXPECT_TRUE(session.frame(session.stepSec(), nullptr));
+    EXPECT_TRUE(session.frame(nullptr));
     EXPECT_EQ(calls(), (std::vector<std::string>{"background", "foreground", "tick 10"}));
 }
 
@@ -162,7 +266,7 @@ TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne
 
     // Without a view the point has nowhere to map from.
     session.touchOnScreen(engine::TouchPhase::Began, 0, {10, 10});
-    session.frame(session.stepSec(), nullptr);
+    session.frame(nullptr);
     EXPECT_TRUE(seen.empty());
 
     // A 400 x 240 surface over the 800 x 480 design, y flipped.
@@ -171,7 +275,7 @@ TEST_F(HostSessionTest, ScreenTouchesAreMappedThroughTheViewAndDroppedWithoutOne
     session.director().setOpenGLView(std::move(view));
     session.touchOnScreen(engine::TouchPhase::Began, 0, {100, 60});
     session.touch(engine::TouchPhase::Began, 1, {5, 7});
-    session.frame(session.stepSec(), nullptr);
+    session.frame(nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (engine::Vec2{200, 360}));
     EXPECT_EQ(seen[1], (engine::Vec2{5, 7}));

@@ -41,7 +41,7 @@ public:
     }
     void frame() {
         ++frame_;
-        session_.frame(session_.stepSec(), nullptr);
+        session_.frame(nullptr);
     }
     // Queued for this session's next frame.
     void tap(engine::Vec2 p) {

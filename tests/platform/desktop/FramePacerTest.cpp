@@ -34,7 +34,7 @@ TEST(FramePacer, StepIsTheMeasuredTimeSinceTheLastFrame) {
     EXPECT_NEAR(p.beginFrame(), 0.005, 1e-6);
 }
 
-TEST(FramePacer, LongStallIsCappedSoAnimationsDoNotJump) {
+TEST(FramePacer, LongStallIsCappedWhereTheSessionStopsCatchingUp) {
     FakeTime t;
     FramePacer p = t.pacer(false);
     p.beginFrame();

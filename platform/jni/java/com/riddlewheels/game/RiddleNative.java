@@ -31,11 +31,13 @@ public final class RiddleNative {
     public static native void surfaceCreated();
 
     /**
-     * Runs one frame of the real time since the previous one (capped at 1/30 s), then draws it
-     * into the framebuffer of the GL context current on this thread
-     * (GLSurfaceView.Renderer.onDrawFrame).
+     * Runs the game's fixed 1/60 s steps that the real time since the previous frame calls for
+     * (at most a quarter second's worth), then draws into the framebuffer of the GL context
+     * current on this thread (GLSurfaceView.Renderer.onDrawFrame). Returns true while the game
+     * wants another frame; false once nothing on screen would change until the next input, so
+     * a renderer in RENDERMODE_WHEN_DIRTY asks for one only after a true frame or on input.
      */
-    public static native void frame();
+    public static native boolean frame();
 
     /** Touches in surface pixels, origin top-left; they take effect on the next frame. */
     public static native void touchBegan(int id, float x, float y);
