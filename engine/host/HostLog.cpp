@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -9,14 +10,11 @@
 
 namespace engine {
 namespace {
-#ifdef __ANDROID__
-LogcatLogSink gDefault;
-#else
-StderrLogSink gDefault;
-#endif
 // The process's one log, global as logcat and standard error are: the start hook writes to it
-// before any session exists. A host that reports log lines as events sets its sink.
-LogSink* gSink = &gDefault;
+// before any session exists. A host that reports log lines as events sets its sink. Null is the
+// default, a plain function rather than an object, so that a line logged while the process
+// exits (after static objects are gone) still has somewhere to go.
+LogSink* gSink = nullptr;
 
 char priorityLetter(LogPriority p) {
     switch (p) {
@@ -51,13 +49,16 @@ std::string_view priorityName(LogPriority p) {
     return "unknown";
 }
 
-void StderrLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+namespace {
+// The default log as plain functions: no object to outlive, and no virtual call when the
+// process has nothing left to check one with (no free file descriptor, say).
+void writeToStderr(LogPriority priority, std::string_view tag, std::string_view text) {
     std::fprintf(stderr, "%c/%.*s: %.*s\n", priorityLetter(priority), int(tag.size()), tag.data(),
                  int(text.size()), text.data());
 }
 
 #ifdef __ANDROID__
-void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+void writeToLogcat(LogPriority priority, std::string_view tag, std::string_view text) {
     int level = ANDROID_LOG_DEBUG;
     switch (priority) {
         case LogPriority::Verbose:
@@ -80,19 +81,32 @@ void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::strin
 }
 #else
 // Off Android there is no logcat; the line goes to standard error as the default does.
-void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
-    StderrLogSink().write(priority, tag, text);
+void writeToLogcat(LogPriority priority, std::string_view tag, std::string_view text) {
+    writeToStderr(priority, tag, text);
 }
 #endif
+}  // namespace
 
-LogSink* setHostLogSink(LogSink* sink) {
-    LogSink* old = gSink == &gDefault ? nullptr : gSink;
-    gSink = sink ? sink : &gDefault;
-    return old;
+void StderrLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    writeToStderr(priority, tag, text);
 }
 
+void LogcatLogSink::write(LogPriority priority, std::string_view tag, std::string_view text) {
+    writeToLogcat(priority, tag, text);
+}
+
+LogSink* setHostLogSink(LogSink* sink) { return std::exchange(gSink, sink); }
+
 void hostLog(LogPriority priority, std::string_view tag, std::string_view text) {
-    gSink->write(priority, tag, text);
+    if (gSink) {
+        gSink->write(priority, tag, text);
+        return;
+    }
+#ifdef __ANDROID__
+    writeToLogcat(priority, tag, text);
+#else
+    writeToStderr(priority, tag, text);
+#endif
 }
 
 }  // namespace engine

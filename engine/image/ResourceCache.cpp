@@ -1,12 +1,13 @@
 #include "engine/image/ResourceCache.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/image/Image.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/storage/FileBytes.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TrueTypeFont.h"
 
-#include <iostream>
+#include <string>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -125,7 +126,7 @@ std::shared_ptr<TrueTypeFont> ResourceCache::trueTypeFont(std::string_view path,
 }
 
 void ResourceCache::warnOnce(const std::string& path, const std::string& why) {
-    if (warned_.insert(path).second) std::cerr << "warning: cannot load " << path << ": " << why << '\n';
+    if (warned_.insert(path).second) libraryLog(LogPriority::Warn, "cannot load " + path + ": " + why);
 }
 
 }  // namespace engine

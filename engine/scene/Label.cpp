@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/host/Engine.h"
+#include "engine/host/HostLog.h"
 #include "engine/image/Image.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/SceneDump.h"
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iostream>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -77,8 +78,10 @@ float alignOffset(float box, float content, bool toStart, bool toEnd) {
 RgbaPixels makeTarget(Size box) {
     if (!(box.width > 0) || !(box.height > 0)) return {};
     if (!(box.width <= float(kMaxPictureSide)) || !(box.height <= float(kMaxPictureSide))) {
-        std::cerr << "warning: a label of " << box.width << " x " << box.height << " pixels is over the "
-                  << kMaxPictureSide << " pixel cap; it is not drawn\n";
+        std::ostringstream text;
+        text << "a label of " << box.width << " x " << box.height << " pixels is over the " << kMaxPictureSide
+             << " pixel cap; it is not drawn";
+        libraryLog(LogPriority::Warn, text.str());
         return {};
     }
     return RgbaPixels::transparent(int(std::ceil(box.width)), int(std::ceil(box.height)));

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kFileName = "store.json";
 constexpr const char* kUnusableSuffix = ".unusable";
 
-void warn(const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
+void warn(const std::string& text) { libraryLog(LogPriority::Warn, text); }
 
 // The 32-bit integer a JSON value stands for: an integer in range, or a float of integral value.
 std::optional<int> integerOf(const nlohmann::json& value) {
@@ -177,8 +177,7 @@ bool KeyValueStore::flush() {
         if (!result.replacedLink.empty()) reportReplacedLink(result.replacedLink);
     } else if (!std::exchange(reportedSaveFailure_, true)) {
         // The player's words: where progress should go and why it did not, not how it is written.
-        std::fprintf(stderr, "riddle: cannot save progress to %s: %s\n", dataDir_.c_str(),
-                     result.reason.c_str());
+        libraryLog(LogPriority::Error, "cannot save progress to " + dataDir_.string() + ": " + result.reason);
     }
     return result.replaced;
 }

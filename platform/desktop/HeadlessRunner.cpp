@@ -8,6 +8,7 @@
 #include "game/app/StartHook.h"
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostStandIn.h"
+#include "platform/common/ProgramLog.h"
 #include "platform/desktop/OffscreenDrawing.h"
 #include "platform/desktop/Script.h"
 #include "platform/desktop/WavWriter.h"
@@ -34,7 +35,7 @@ public:
                     .dataDir = options.dataDir,
                     .java = &host_,
                     .observer = &printer_}) {
-        previousLog_ = engine::setHostLogSink(&printer_);
+        previousLog_ = engine::setHostLogSink(&log_);
     }
     ~Runner() { engine::setHostLogSink(previousLog_); }
 
@@ -53,6 +54,8 @@ private:
     const DrawingFactory& makeDrawing_;
     long frame_ = 0;
     platform::common::EventPrinter printer_;
+    // The library's warnings to standard error, the start hook's line as an event.
+    platform::common::ProgramLog log_{&printer_};
     platform::common::HostStandIn host_;
     engine::HostSession session_;
     engine::LogSink* previousLog_ = nullptr;

@@ -6,6 +6,7 @@
 #include "game/app/RequiredAssets.h"
 #include "game/app/StartHook.h"
 #include "platform/common/HostStandIn.h"
+#include "platform/common/ProgramLog.h"
 #include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
@@ -281,6 +282,9 @@ void WindowSession::enterForeground() {
 }  // namespace
 
 int runWindow(const Options& options, game::AssetCheck& check) {
+    // The library's warnings in the program's own words on standard error.
+    platform::common::ProgramLog log;
+    const engine::ScopedHostLogSink logTo(&log);
     std::string error;
     // An unusable file is the reason the start failed, or would have been a moment later: it
     // is what the one line says, with or without a display.

@@ -15,10 +15,9 @@ void guardedCall(std::string_view entryPoint, Body&& body) noexcept {
     try {
         body();
     } catch (const std::exception& e) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni",
-                        std::string(entryPoint) + " failed: " + e.what());
+        engine::libraryLog(engine::LogPriority::Error, std::string(entryPoint) + " failed: " + e.what());
     } catch (...) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", std::string(entryPoint) + " failed");
+        engine::libraryLog(engine::LogPriority::Error, std::string(entryPoint) + " failed");
     }
 }
 

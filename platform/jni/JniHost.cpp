@@ -1,5 +1,6 @@
 #include "platform/jni/JniHost.h"
 
+#include "platform/jni/CurrentGlContext.h"
 #include "platform/jni/StartCheck.h"
 
 #include "engine/host/HostLog.h"
@@ -13,12 +14,11 @@
 
 namespace platform::jni {
 namespace {
-constexpr const char* kLogTag = "riddle-jni";
 
 engine::Size frameSizeOf(int width, int height) { return {float(width), float(height)}; }
 
 void refuseStart(const std::string& problem) {
-    engine::hostLog(engine::LogPriority::Error, kLogTag, "the game cannot start: " + problem);
+    engine::libraryLog(engine::LogPriority::Error, "the game cannot start: " + problem);
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         .assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
     std::string error;
     if (!session->prepare(std::move(app_), error)) {
-        engine::hostLog(engine::LogPriority::Error, kLogTag, error);
+        engine::libraryLog(engine::LogPriority::Error, error);
         return;
     }
     {
@@ -76,18 +76,19 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
-        engine::hostLog(engine::LogPriority::Error, kLogTag, error);
+        engine::libraryLog(engine::LogPriority::Error, error);
         shutdown();
     }
 }
 
 void JniHost::surfaceCreated() {
     hasContext_ = true;
+    context_ = currentGlContext();
     if (canvas_) canvas_->contextLost();
 }
 
 bool JniHost::frame() {
-    if (!isRunning()) return false;
+    if (!isUsable("frame")) return false;
     // The first frame shows the splash while the check of the other files ends (the view
     // presents it once this returns); the game goes no further before it has.
     if (check_ && framesRun_ > 0) {
@@ -104,9 +105,42 @@ bool JniHost::frame() {
     return session_->isRunningFrames() && !session_->isAtRest();
 }
 
+bool JniHost::isUsable(std::string_view call) {
+    if (isRunning()) return true;
+    misuse(call);
+    return false;
+}
+
+void JniHost::misuse(std::string_view call) {
+    const bool ended = stage_ == Stage::ShutDown;
+    if (!warned_.insert(std::string(call) + (ended ? " ended" : " early")).second) return;
+    const std::string start = "surfaceReady(width, height, assetDir, dataDir)";
+    engine::libraryLog(
+        engine::LogPriority::Warn,
+        ended ? std::string(call) + "() after shutdown() does nothing: call " + start +
+                    " to start the game again"
+              : std::string(call) + "() before the game started does nothing: call " + start + " first");
+}
+
+void JniHost::warnOnce(std::string_view key, std::string_view text) {
+    if (warned_.insert(std::string(key)).second) engine::libraryLog(engine::LogPriority::Warn, text);
+}
+
 // Made once the game has chosen its design size, and again should it change.
 engine::Canvas* JniHost::canvas() {
-    if (!hasContext_) return nullptr;
+    if (!hasContext_) {
+        warnOnce("no context",
+                 "frame() before surfaceCreated() draws nothing while the game runs on: call "
+                 "surfaceCreated() once the surface's GL context is current");
+        return nullptr;
+    }
+    if (currentGlContext() != context_) {
+        // A context the library was not told of: what it made is in the old one, gone or not ours.
+        warnOnce("new context",
+                 "frame() on a GL context surfaceCreated() was not told of: call surfaceCreated() "
+                 "whenever the context is new; the library makes its GL objects again");
+        surfaceCreated();
+    }
     const engine::Size design = session_->designSize();
     if (!canvas_ || canvas_->designSize() != design)
         canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(design);
@@ -117,25 +151,28 @@ engine::Canvas* JniHost::canvas() {
 std::size_t JniHost::textureCount() const { return canvas_ ? canvas_->textureCount() : 0; }
 
 void JniHost::touch(engine::TouchPhase phase, int id, float x, float y) {
-    if (isRunning()) session_->touchOnScreen(phase, id, {x, y});
+    static constexpr const char* kNames[] = {"touchBegan", "touchMoved", "touchEnded", "touchCancelled"};
+    if (isUsable(kNames[int(phase)])) session_->touchOnScreen(phase, id, {x, y});
 }
 
 void JniHost::keyReleased(int keyCode) {
-    if (isRunning()) session_->keyReleased(engine::KeyCode(keyCode));
+    if (isUsable("keyReleased")) session_->keyReleased(engine::KeyCode(keyCode));
 }
 
 void JniHost::pause() {
-    if (isRunning()) session_->enterBackground();
+    if (isUsable("pause")) session_->enterBackground();
 }
 
 // No time passes in the background: the first frame back is a first frame.
 void JniHost::resume() {
-    if (isRunning() && session_->enterForeground()) clock_.restart();
+    if (isUsable("resume") && session_->enterForeground()) clock_.restart();
 }
 
 void JniHost::shutdown() {
     if (!isRunning()) return;
     check_.reset();
+    // GL names are per context: freeing ours in another one would free what it made.
+    if (canvas_ && currentGlContext() != context_) canvas_->contextLost();
     canvas_.reset();
     {
         std::lock_guard lock(audioMutex_);

@@ -9,7 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Application;
@@ -86,6 +88,11 @@ private:
     enum class Stage { NotStarted, Running, ShutDown };
 
     void launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
+    // Whether the game runs for `call`; when not, says once what to call first.
+    bool isUsable(std::string_view call);
+    void misuse(std::string_view call);
+    // Logs `text` the first time `key` is seen in the process.
+    void warnOnce(std::string_view key, std::string_view text);
     // The canvas over the current GL context, or null before surfaceCreated().
     engine::Canvas* canvas();
 
@@ -102,7 +109,9 @@ private:
     engine::FrameClock clock_;
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
-    bool hasContext_ = false;  // surfaceCreated() has said a GL context is current
+    bool hasContext_ = false;        // surfaceCreated() has said a GL context is current
+    const void* context_ = nullptr;  // the one it said, whose the canvas's GL objects are
+    std::set<std::string> warned_;
     // The running session's mixer, for the audio thread; set and cleared under audioMutex_
     // around the session's start and end, so a render never reaches a freed mixer.
     std::mutex audioMutex_;

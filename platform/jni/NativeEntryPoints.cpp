@@ -15,8 +15,15 @@ namespace platform::jni {
 namespace {
 
 void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir, jstring dataDir) {
-    guardedCall("surfaceReady",
-                [&] { jniHost().surfaceReady(width, height, toUtf8(env, assetDir), toUtf8(env, dataDir)); });
+    guardedCall("surfaceReady", [&] {
+        if (!assetDir || !dataDir) {
+            engine::libraryLog(engine::LogPriority::Error,
+                               std::string("the game cannot start: ") + (assetDir ? "data" : "asset") +
+                                   " directory null: pass the path of a real directory");
+            return;
+        }
+        jniHost().surfaceReady(width, height, toUtf8(env, assetDir), toUtf8(env, dataDir));
+    });
 }
 
 void surfaceCreated(JNIEnv*, jclass) {
@@ -68,9 +75,9 @@ jint renderAudio(JNIEnv* env, jclass, jshortArray pcm, jint frames) {
     guardedCall("renderAudio", [&] {
         const jsize length = pcm ? env->GetArrayLength(pcm) : 0;
         if (!pcm || frames < 0 || jlong(frames) * 2 > length) {
-            engine::hostLog(engine::LogPriority::Warn, "riddle-jni",
-                            "renderAudio wants an array of at least 2 * frames shorts and frames >= 0; "
-                            "nothing rendered");
+            engine::libraryLog(engine::LogPriority::Warn,
+                               "renderAudio wants an array of at least 2 * frames shorts and frames >= 0; "
+                               "nothing rendered");
             return;
         }
         thread_local std::vector<std::int16_t> mix;
@@ -111,8 +118,7 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     };
     const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
     if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni",
-                        "RiddleNative does not declare the natives expected");
+        engine::libraryLog(engine::LogPriority::Error, "RiddleNative does not declare the natives expected");
         return false;
     }
     return true;

@@ -34,7 +34,7 @@ bool clearPendingException(JNIEnv* env, std::string_view context) {
     std::string line(context);
     line += ": ";
     line += thrown ? describe(env, thrown.get()) : "an exception";
-    engine::hostLog(engine::LogPriority::Warn, "riddle-jni", line);
+    engine::libraryLog(engine::LogPriority::Warn, line);
     return true;
 }
 

@@ -36,7 +36,7 @@ JNIEnv* attachCallingThread() {
     const jint rc = gVm->AttachCurrentThread(reinterpret_cast<void**>(&env), &args);
 #endif
     if (rc != JNI_OK || !env) {
-        engine::hostLog(engine::LogPriority::Error, "riddle-jni", "cannot attach a thread to the Java VM");
+        engine::libraryLog(engine::LogPriority::Error, "cannot attach a thread to the Java VM");
         return nullptr;
     }
     ++gCounters.attaches;

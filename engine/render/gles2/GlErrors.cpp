@@ -1,5 +1,7 @@
 #include "engine/render/gles2/GlErrors.h"
 
+#include "engine/host/HostLog.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstdio>
@@ -12,7 +14,9 @@ bool checkGlErrors(const char* where) {
     for (int i = 0; i < 16; ++i) {
         const GLenum error = glGetError();
         if (error == GL_NO_ERROR) break;
-        std::fprintf(stderr, "warning: GL error 0x%04X in %s\n", unsigned(error), where);
+        char text[96];
+        std::snprintf(text, sizeof text, "GL error 0x%04X in %s", unsigned(error), where);
+        libraryLog(LogPriority::Warn, text);
         clean = false;
     }
     return clean;

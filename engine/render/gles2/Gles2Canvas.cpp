@@ -1,5 +1,6 @@
 #include "engine/render/gles2/Gles2Canvas.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/image/Image.h"
 #include "engine/render/gles2/GlErrors.h"
 #include "engine/render/gles2/PixelSnap.h"
@@ -81,8 +82,7 @@ bool Gles2Canvas::ensureObjects() {
     if (program_.isBuilt()) return true;
     std::string error;
     if (!program_.build(error)) {
-        if (!reportedFailure_)
-            std::fprintf(stderr, "warning: the GLES2 renderer cannot start: %s\n", error.c_str());
+        if (!reportedFailure_) libraryLog(LogPriority::Warn, "the GLES2 renderer cannot start: " + error);
         reportedFailure_ = true;
         return false;
     }

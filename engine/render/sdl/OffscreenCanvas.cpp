@@ -1,12 +1,13 @@
 #include "engine/render/sdl/OffscreenCanvas.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/image/PngFile.h"
 #include "engine/render/sdl/SdlCanvas.h"
 #include "engine/render/sdl/SdlHandles.h"
 
 #include <cmath>
 #include <cstring>
-#include <iostream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -23,7 +24,8 @@ OffscreenCanvas::OffscreenCanvas(Size designSize, int pixelScale)
                    .release()),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
       canvas_(std::make_unique<SdlCanvas>(renderer_, designSize, kTargetFormat)) {
-    if (!renderer_) std::cerr << "warning: cannot make an offscreen canvas: " << SDL_GetError() << '\n';
+    if (!renderer_)
+        libraryLog(LogPriority::Warn, std::string("cannot make an offscreen canvas: ") + SDL_GetError());
     if (surface_) canvas_->setTargetSize({float(surface_->w), float(surface_->h)});
 }
 

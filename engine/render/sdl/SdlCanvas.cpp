@@ -1,11 +1,12 @@
 #include "engine/render/sdl/SdlCanvas.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/image/Image.h"
 #include "engine/render/sdl/SdlHandles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -161,7 +162,7 @@ SdlCanvas::OwnedTexture SdlCanvas::makeScaled(SDL_Texture* source, const Image& 
 void SdlCanvas::reportFailure(const char* what) {
     if (reportedFailure_) return;
     reportedFailure_ = true;
-    std::cerr << "warning: cannot " << what << ": " << SDL_GetError() << '\n';
+    libraryLog(LogPriority::Warn, std::string("cannot ") + what + ": " + SDL_GetError());
 }
 
 }  // namespace engine

@@ -100,7 +100,7 @@ TEST_F(ContentScaleSet, ADamagedDoubledPictureIsWarnedAboutAndTheDesignOneShown)
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->scale(), 1);
     EXPECT_EQ(board->designSize(), kBoard);
-    EXPECT_NE(err.find("warning: cannot load 2x/Level1to20/board.png"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load 2x/Level1to20/board.png"), std::string::npos) << err;
 }
 
 TEST_F(ContentScaleSet, NodesTakeTheOtherSetOnTheirNextDrawAtTheSameSize) {

@@ -94,8 +94,8 @@ TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(countLines(err), 2u) << err;
-    EXPECT_NE(err.find("warning: cannot load Image/nothere.png: no such file\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("warning: cannot load Image/broken.png: "), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load Image/nothere.png: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load Image/broken.png: "), std::string::npos) << err;
     EXPECT_EQ(cache.decodeCount(), 0u);
 }
 
@@ -178,9 +178,9 @@ TEST(ResourceCache, WarnsAboutAMalformedOrIncompleteBitmapFont) {
     const auto noPage = cache.bitmapFont("fonts/nopage.fnt");
     const std::string err = testing::internal::GetCapturedStderr();
 
-    EXPECT_NE(err.find("warning: cannot load fonts/bad.fnt: no common line\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("warning: cannot load fonts/missing.fnt: no such file\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("warning: cannot load fonts/gone.png: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load fonts/bad.fnt: no common line\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load fonts/missing.fnt: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load fonts/gone.png: no such file\n"), std::string::npos) << err;
     EXPECT_EQ(countLines(err), 3u) << err;
     // The text still lays out; only the picture of its glyphs is missing.
     ASSERT_NE(noPage, nullptr);
@@ -210,8 +210,8 @@ TEST(ResourceCache, WarnsAboutAMissingOrInvalidTrueTypeFont) {
     EXPECT_EQ(cache.trueTypeFont("fake.ttf", 20), nullptr);
     EXPECT_EQ(cache.trueTypeFont("fake.ttf", 20), nullptr);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("warning: cannot load nofont.ttf: no such file\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("warning: cannot load fake.ttf: "), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load nofont.ttf: no such file\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load fake.ttf: "), std::string::npos) << err;
     EXPECT_EQ(countLines(err), 2u) << err;
 }
 

@@ -226,8 +226,8 @@ TEST(Label, WithAMissingFontWarnsAndDrawsNothing) {
     const auto bitmap = Label::createWithBMFont(engine, "fonts/none.fnt", "abc");
     const auto trueType = Label::createWithSystemFont(engine, "abc", "none.ttf", 20, {80, 30});
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("warning: cannot load fonts/none.fnt: no such file"), std::string::npos) << err;
-    EXPECT_NE(err.find("warning: cannot load none.ttf: no such file"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load fonts/none.fnt: no such file"), std::string::npos) << err;
+    EXPECT_NE(err.find("W/riddle: cannot load none.ttf: no such file"), std::string::npos) << err;
     for (const Label* label : {bitmap.get(), trueType.get()}) {
         EXPECT_EQ(label->contentSize(), (Size{0, 0}));
         engine::OffscreenCanvas off({20, 20});

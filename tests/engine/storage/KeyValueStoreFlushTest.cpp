@@ -197,8 +197,8 @@ TEST(KeyValueStore, FailedFlushKeepsTheOldFileAndSaysSoOnce) {
     });
     EXPECT_EQ(flushed.status, 0);
     // Once, naming where progress goes and why, and nothing of the temporary file.
-    EXPECT_EQ(flushed.err,
-              "riddle: cannot save progress to " + dir.path().string() + ": " + std::strerror(EMFILE) + "\n");
+    EXPECT_EQ(flushed.err, "E/riddle: cannot save progress to " + dir.path().string() + ": " +
+                               std::strerror(EMFILE) + "\n");
     EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"store.json"}));
     EXPECT_EQ(bestLevelIn(dir.path()), 9);
 }

@@ -65,7 +65,7 @@ TEST(KeyValueStore, CorruptFileReadsAsEmptyAndIsKeptAsideWithoutOverwriting) {
         KeyValueStore store(dir.path());
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(store.getInteger("BestLevel", 1), 1);
-        EXPECT_NE(err.find("warning"), std::string::npos);
+        EXPECT_NE(err.find("W/riddle: "), std::string::npos);
         const fs::path aside = n == 0 ? fs::path(file.string() + ".corrupt")
                                       : fs::path(file.string() + ".corrupt." + std::to_string(n));
         EXPECT_EQ(readFile(aside), text);

@@ -87,6 +87,24 @@ JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_liveTextureNames(JNIEnv
 }
 
 // The art set (1 or 2) whose mark the surface shows, 0 for neither: see ArtSetMarks.h.
+// Makes `count` textures of its own in the current context, as an app's other drawing would.
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_makeTextures(JNIEnv*, jclass, jint count) {
+    jint made = 0;
+    for (jint i = 0; i < count; ++i) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        const unsigned char pixel[4] = {1, 2, 3, 4};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        made += glIsTexture(name) == GL_TRUE;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return made;
+}
+
+// Leaves a GL error pending (GL_INVALID_ENUM), as a faulty call elsewhere in an app would.
+JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_raiseGlError(JNIEnv*, jclass) { glEnable(0xFFFF); }
+
 JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_artSetShown(JNIEnv*, jclass) {
     return gSurface.target ? jint(testsupport::artSetMarkShown(gSurface.target->readPixels())) : 0;
 }

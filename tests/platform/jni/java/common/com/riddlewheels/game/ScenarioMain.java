@@ -22,6 +22,7 @@ public final class ScenarioMain {
             Map.entry("bad-start", BadStartScenario::new),
             Map.entry("stale-native-class", StaleNativeClassScenario::new),
             Map.entry("frame-rate", FrameRateScenario::new),
+            Map.entry("misuse", MisuseScenario::new),
             Map.entry("gl-draw", GlDrawScenario::new),
             Map.entry("gl-art-set", GlArtSetScenario::new),
             Map.entry("gl-soak", GlSoakScenario::new),

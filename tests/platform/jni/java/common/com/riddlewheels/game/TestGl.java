@@ -29,6 +29,12 @@ final class TestGl {
     /** How many of the texture names 1..upTo are textures in the current context. */
     static native int liveTextureNames(int upTo);
 
+    /** Makes that many textures of the caller's own in the current context; how many it made. */
+    static native int makeTextures(int count);
+
+    /** Leaves a GL error pending in the current context. */
+    static native void raiseGlError();
+
     /**
      * The art set (1 or 2) whose marked full-screen picture the framebuffer shows, 0 for
      * neither (tests/support/ArtSetMarks.h).
