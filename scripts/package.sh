@@ -29,6 +29,6 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$out" -j"$(nproc)" >/dev/null
 # CPack stages the install, sets every file's time and mode (debian/NormaliseStage.cmake) and
-# packs it with the members sorted.
-(cd "$out" && cpack -G DEB >/dev/null)
+# packs it with the members sorted; the package's own members take their modes from the umask.
+(cd "$out" && umask 022 && cpack -G DEB >/dev/null)
 ls "$out"/riddle-wheels_*.deb
