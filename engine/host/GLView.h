@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/ScreenFit.h"
 
 #include <string>
 
@@ -28,11 +29,19 @@ public:
     Size designResolutionSize() const { return designSize_; }
     ResolutionPolicy resolutionPolicy() const { return policy_; }
 
-    // Under exact fit the whole design area is visible.
+    // How the design area meets the frame: Aspect (the default) keeps its shape, Stretch is
+    // the exact fit the policy names.
+    void setFitMode(FitMode mode) { fitMode_ = mode; }
+    FitMode fitMode() const { return fitMode_; }
+    // Where the design area lands on the frame.
+    ScreenFit fit() const { return ScreenFit(frameSize_, designSize_, fitMode_); }
+
+    // The whole design area is visible under either fit.
     Size visibleSize() const { return designSize_; }
     Vec2 visibleOrigin() const { return {0, 0}; }
 
-    // A point of the screen (pixels, origin top-left, y down) in design pixels.
+    // A point of the screen (pixels, origin top-left, y down) in design pixels; a point in a
+    // margin lies outside the design area.
     Vec2 screenToDesign(Vec2 screenPoint) const;
 
 private:
@@ -40,6 +49,7 @@ private:
     Size frameSize_;
     Size designSize_ = kDesignSize;
     ResolutionPolicy policy_ = ResolutionPolicy::ExactFit;
+    FitMode fitMode_ = FitMode::Aspect;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ bool HostSession::launch(std::unique_ptr<GLView> view, std::string& error) {
         error = "the game did not finish launching";
         return false;
     }
+    if (GLView* shown = director().openGLView()) shown->setFitMode(fitMode_);
     launched_ = true;
     return true;
 }
@@ -125,7 +126,13 @@ Size HostSession::designSize() const {
 }
 
 void HostSession::setDrawableSize(Size pixels) {
-    engine_.resources().setContentScale(contentScaleFor(pixels, designSize()));
+    const ScreenFit fit(pixels, designSize(), fitMode_);
+    engine_.resources().setContentScale(contentScaleFor(fit.area().size, designSize()));
+}
+
+void HostSession::setFitMode(FitMode mode) {
+    fitMode_ = mode;
+    if (GLView* view = director().openGLView()) view->setFitMode(mode);
 }
 
 }  // namespace engine

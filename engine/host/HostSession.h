@@ -114,8 +114,13 @@ public:
     // The design resolution the game chose at launch (kDesignSize before it or without a view).
     Size designSize() const;
     // Tells the session the size in pixels of what it draws into, at start and on every
-    // resize: it picks the art set (contentScaleFor); a change of set loads the pictures again.
+    // resize: it picks the art set (contentScaleFor) from the size the design area is drawn
+    // at there; a change of set loads the pictures again.
     void setDrawableSize(Size pixels);
+    // How the design area meets the host's surface (Aspect unless the host is told
+    // otherwise); the view takes it at launch. Call before setDrawableSize.
+    void setFitMode(FitMode mode);
+    FitMode fitMode() const { return fitMode_; }
     int contentScale() const { return engine_.resources().contentScale(); }
     // The length of one logic step: the director's animation interval, which the game sets at
     // launch (1/60 s), read by every host from here so that all step alike.
@@ -139,6 +144,7 @@ private:
     bool stopped_ = false;
     // Steps in a row that began and ended idle.
     int idleSteps_ = 0;
+    FitMode fitMode_ = FitMode::Aspect;
 };
 
 }  // namespace engine

@@ -18,6 +18,15 @@ void DrawList::clear(Color3 color) {
     calls_.push_back(std::move(call));
 }
 
+void DrawList::drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) {
+    Call call;
+    call.kind = Call::Kind::Margins;
+    call.image = surround;
+    call.imageVersion = surround ? surround->version() : 0;
+    call.color = beyond;
+    calls_.push_back(std::move(call));
+}
+
 void DrawList::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
                          Color3 tint, float opacity) {
     if (!image || isOffTarget(world, box)) return;
@@ -49,6 +58,9 @@ void DrawList::replay(Canvas& canvas) const {
                 break;
             case Call::Kind::Fade:
                 canvas.fadeToBlack(call.amount);
+                break;
+            case Call::Kind::Margins:
+                canvas.drawMargins(call.image, call.color);
                 break;
         }
     }

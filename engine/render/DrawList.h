@@ -16,7 +16,10 @@ public:
 
     // Starts a new frame: what was recorded before is forgotten.
     void beginFrame() override { calls_.clear(); }
+    void setFit(const ScreenFit& fit) override { leavesMargins_ = !fit.coversScreen(); }
+    bool leavesMargins() const override { return leavesMargins_; }
     void clear(Color3 color) override;
+    void drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                    float opacity) override;
     void fadeToBlack(float alpha) override;
@@ -33,7 +36,7 @@ public:
 
 private:
     struct Call {
-        enum class Kind { Clear, Image, Fade };
+        enum class Kind { Clear, Image, Fade, Margins };
         Kind kind = Kind::Clear;
         std::shared_ptr<const Image> image;  // kept for the replay
         unsigned imageVersion = 0;
@@ -48,6 +51,7 @@ private:
 
     Size designSize_;
     std::vector<Call> calls_;
+    bool leavesMargins_ = false;
 };
 
 }  // namespace engine

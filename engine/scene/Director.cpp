@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/host/EngineObserver.h"
+#include "engine/image/Image.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
 
@@ -120,16 +121,28 @@ void Director::drawScene(Canvas& canvas) const {
     canvas.endFrame();
 }
 
+void Director::drawShown(const Scene& scene, Canvas& canvas) const {
+    // The picture is asked for only where it shows: a screen the design area covers never loads it.
+    if (const std::string_view art = scene.marginArt(); !art.empty() && canvas.leavesMargins()) {
+        // Past the picture's reach the margins take its outermost colour, which it fades to.
+        if (auto surround = engine_.resources().image(art); surround && !surround->bytes().empty()) {
+            const std::uint8_t* corner = surround->pixels().at(0, 0);
+            canvas.drawMargins(surround, {corner[0], corner[1], corner[2]});
+        }
+    }
+    scene.visit(canvas, {}, 1.0f);
+}
+
 void Director::drawFrame(Canvas& canvas) const {
     canvas.clear({0, 0, 0});
     if (!fade_) {
-        if (running_) running_->visit(canvas, {}, 1.0f);
+        if (running_) drawShown(*running_, canvas);
         return;
     }
     const double half = fade_->durationSec / 2;
     const bool firstHalf = fade_->elapsedSec < half;
     const Scene& shown = firstHalf ? *running_ : *fade_->incoming;
-    shown.visit(canvas, {}, 1.0f);
+    drawShown(shown, canvas);
     const double progress = half > 0 ? fade_->elapsedSec / half : 1;
     canvas.fadeToBlack(float(firstHalf ? progress : 2 - progress));
 }

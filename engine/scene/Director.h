@@ -59,6 +59,8 @@ public:
 
 private:
     void drawFrame(Canvas& canvas) const;
+    // `scene` with the margins' picture it names, if any.
+    void drawShown(const Scene& scene, Canvas& canvas) const;
     struct Fade;
     struct QueuedInput {
         enum class Kind { Touch, Key, Step } kind;

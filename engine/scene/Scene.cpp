@@ -24,4 +24,10 @@ std::string_view Scene::screenName() const {
     return "Scene";
 }
 
+std::string_view Scene::marginArt() const {
+    for (const auto& child : children())
+        if (const auto* layer = dynamic_cast<const Layer*>(child.get())) return layer->marginArt();
+    return {};
+}
+
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
 
     // The screen class this scene shows: that of its first layer child, else "Scene".
     std::string_view screenName() const;
+    // The margins' picture its first layer names (Layer::setMarginArt), or empty.
+    std::string_view marginArt() const;
 
     std::string_view typeName() const override { return "Scene"; }
 

@@ -9,6 +9,7 @@
 #include "game/content/LevelCatalogue.h"
 #include "game/levels/Levels.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MarginArt.h"
 #include "game/screens/Routes.h"
 #include "game/screens/Sounds.h"
 
@@ -60,6 +61,7 @@ void LevelLayer::addDoorAndBoard() {
     leftPanel->setPosition(0.16f * w, 0.5f * h);
     rightPanel = addChild(engine::Sprite::create(engine(), record_.rightPanelImage), kDoorZ);
     rightPanel->setPosition(0.16f * w + kRightPanelOffset, 0.5f * h);
+    setMarginArt(marginArtFor(record_.backgroundImage));
     addChild(engine::Sprite::create(engine(), record_.backgroundImage), kSceneryZ)
         ->setPosition(0.5f * w, 0.5f * h);
     auto* board = addChild(engine::Sprite::create(engine(), "Level1to20/board.png"), kSceneryZ);

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Format.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/MarginArt.h"
 #include "game/screens/Routes.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/screens/Sounds.h"
@@ -69,6 +70,7 @@ void LevelScene::addPages(int firstPage) {
     const engine::Vec2 origin = engine().director().visibleOrigin();
     std::array<std::unique_ptr<engine::Sprite>, kPageCount> made;
     for (auto& page : made) page = engine::Sprite::create(engine(), "Image/lvlbg.png");
+    setMarginArt(marginArtFor("Image/lvlbg.png"));
     for (int i = 0; i < kPageCount; ++i)
         made[std::size_t(i)]->setPosition(400 + kPageWidth * float(i - firstPage),
                                           size.height * 0.5f + origin.y);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFactory.h"
 #include "engine/scene/Sprite.h"
 #include "game/bridge/HostBridge.h"
+#include "game/screens/MarginArt.h"
 #include "game/screens/Routes.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/screens/Sounds.h"
@@ -28,6 +29,7 @@ bool MainMenuScene::init() {
 
     listenForKeys();
 
+    setMarginArt(marginArtFor("Image/mainpage.png"));
     addChild(engine::Sprite::create(engine(), "Image/mainpage.png"), 0)
         ->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
 

@@ -4,6 +4,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/MarginArt.h"
 #include "game/screens/Routes.h"
 #include "game/screens/Sounds.h"
 
@@ -52,6 +53,7 @@ bool SplashScene::init() {
     if (!Layer::init()) return false;
     const engine::Size size = engine().director().visibleSize();
     const engine::Vec2 o = engine().director().visibleOrigin();
+    setMarginArt(marginArtFor(kBackground));
     addChild(engine::Sprite::create(engine(), kBackground), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
 

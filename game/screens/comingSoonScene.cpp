@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "engine/scene/SceneFactory.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/MarginArt.h"
 #include "game/screens/Routes.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/screens/Sounds.h"
@@ -22,6 +23,7 @@ bool comingSoonScene::init() {
 
     listenForKeys();
 
+    setMarginArt(marginArtFor("Image/commingbg.jpg"));
     addChild(engine::Sprite::create(engine(), "Image/commingbg.jpg"), 0)
         ->setPosition(o.x + 0.5f * size.width, o.y + 0.5f * size.height);
     // A timer starts with the screen's first frame, so the theme begins as the fade does.

@@ -31,7 +31,7 @@ public:
         canvas_.reset();
         canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(designSize);
     }
-    bool draw(const engine::DrawList& frame, engine::Size drawable) override {
+    bool draw(const engine::DrawList& frame, const engine::ScreenFit& fit) override {
         if (SDL_GL_MakeCurrent(window_, context_.get()) != 0) {
             if (!reportedFailure_)
                 std::fprintf(stderr, "riddle: cannot draw the frame: %s\n", SDL_GetError());
@@ -39,15 +39,16 @@ public:
             return false;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        canvas_->setViewport(int(drawable.width), int(drawable.height));
+        canvas_->setFit(fit);
         frame.replay(*canvas_);
         return true;
     }
     void present() override { SDL_GL_SwapWindow(window_); }
-    engine::RgbaPixels readPixels(const engine::DrawList& presented, engine::Size drawable) override {
+    engine::RgbaPixels readPixels(const engine::DrawList& presented, const engine::ScreenFit& fit) override {
+        const engine::Size drawable = fit.screen();
         engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
         // After a swap the back buffer is undefined: the presented frame is drawn there again.
-        if (out.bytes.empty() || !draw(presented, drawable)) {
+        if (out.bytes.empty() || !draw(presented, fit)) {
             out.bytes.clear();
             return out;
         }

@@ -60,6 +60,9 @@ private:
     engine::HostSession session_;
     engine::LogSink* previousLog_ = nullptr;
     bool makeDrawing(std::string& error);
+    // The screen the runner draws on: --screen, else the design size times --scale.
+    engine::Size screenSize() const;
+    engine::ScreenFit fit() const { return {screenSize(), session_.designSize(), options_.fit}; }
 
     std::unique_ptr<OffscreenDrawing> drawing_;  // made on first use
     bool drawEveryFrame_ = false;
@@ -92,8 +95,14 @@ bool Runner::makeDrawing(std::string& error) {
         error = "this build does not draw";
         return false;
     }
-    drawing_ = makeDrawing_(options_.renderer, engine::kDesignSize, options_.scale, error);
+    drawing_ = makeDrawing_(options_.renderer, fit(), error);
     return drawing_ != nullptr;
+}
+
+engine::Size Runner::screenSize() const {
+    if (options_.screen) return *options_.screen;
+    const float scale = float(options_.scale);
+    return {engine::kDesignSize.width * scale, engine::kDesignSize.height * scale};
 }
 
 bool Runner::screenshot(const std::string& file) {
@@ -170,8 +179,8 @@ int Runner::run(const Script& script) {
             return 2;
         }
     }
-    const float scale = float(options_.scale);
-    session_.setDrawableSize({engine::kDesignSize.width * scale, engine::kDesignSize.height * scale});
+    session_.setFitMode(options_.fit);
+    session_.setDrawableSize(screenSize());
     if (!session_.start(engine::loadEntry(game::riddle_app_init, nullptr), nullptr, error)) {
         std::cerr << "riddle: " << error << "\n";
         return 2;

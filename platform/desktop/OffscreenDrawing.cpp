@@ -14,7 +14,7 @@ namespace {
 
 class SdlDrawing final : public OffscreenDrawing {
 public:
-    SdlDrawing(engine::Size designSize, int pixelScale) : target_(designSize, pixelScale) {}
+    explicit SdlDrawing(const engine::ScreenFit& fit) : target_(fit) {}
     engine::Canvas& canvas() override { return target_.canvas(); }
     engine::RgbaPixels readPixels() override { return target_.readPixels(); }
 
@@ -26,11 +26,11 @@ private:
 class Gles2Drawing final : public OffscreenDrawing {
 public:
     Gles2Drawing(std::unique_ptr<engine::gles2::EglHeadlessContext> context,
-                 std::unique_ptr<engine::gles2::OffscreenTarget> target, engine::Size size)
+                 std::unique_ptr<engine::gles2::OffscreenTarget> target, const engine::ScreenFit& fit)
         : context_(std::move(context)),
           target_(std::move(target)),
-          canvas_(size) {
-        canvas_.setViewport(target_->width(), target_->height());
+          canvas_(fit.design()) {
+        canvas_.setFit(fit);
     }
     engine::Canvas& canvas() override {
         target_->bind();
@@ -49,21 +49,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size size, int pixelScale,
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, const engine::ScreenFit& fit,
                                                        std::string& error) {
-    if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(size, pixelScale);
+    if (kind == RendererKind::Sdl) return std::make_unique<SdlDrawing>(fit);
     auto context = engine::gles2::EglHeadlessContext::make(error);
     if (!context) {
         error = "--renderer gles2: " + error;
         return nullptr;
     }
-    auto target = engine::gles2::OffscreenTarget::make(int(std::lround(size.width * float(pixelScale))),
-                                                       int(std::lround(size.height * float(pixelScale))));
+    auto target = engine::gles2::OffscreenTarget::make(int(std::lround(fit.screen().width)),
+                                                       int(std::lround(fit.screen().height)));
     if (!target) {
         error = "--renderer gles2: cannot make an offscreen framebuffer on " + context->describe();
         return nullptr;
     }
-    return std::make_unique<Gles2Drawing>(std::move(context), std::move(target), size);
+    return std::make_unique<Gles2Drawing>(std::move(context), std::move(target), fit);
 }
 
 }  // namespace platform::desktop

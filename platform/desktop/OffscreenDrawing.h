@@ -13,7 +13,8 @@
 namespace platform::desktop {
 
 // The headless runner's drawing with no display, every frame (`--draw`) and screenshots: a
-// canvas over a target of `pixelScale` times the design size, and what was drawn.
+// canvas over a target of the screen's size, the design area where the fit puts it, and
+// what was drawn.
 class OffscreenDrawing {
 public:
     virtual ~OffscreenDrawing() = default;
@@ -35,15 +36,16 @@ public:
     }
 };
 
-// Makes the drawing for `kind` over `pixelScale` times `designSize`; null with a one-line
-// reason in `error` when it cannot be had. The program's main gives the headless runner one,
-// or none in a build that draws nothing (the WebAssembly runner under node).
+// Makes the drawing for `kind` over a target of the fit's screen size, the design area where
+// the fit puts it; null with a one-line reason in `error` when it cannot be had. The
+// program's main gives the headless runner one, or none in a build that draws nothing (the
+// WebAssembly runner under node).
 using DrawingFactory = std::function<std::unique_ptr<OffscreenDrawing>(
-    RendererKind kind, engine::Size designSize, int pixelScale, std::string& error)>;
+    RendererKind kind, const engine::ScreenFit& fit, std::string& error)>;
 
 // The native program's drawings: SDL's software renderer, or the GLES2 renderer on an EGL
 // context with no display, made current on the calling thread.
-std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, engine::Size designSize,
-                                                       int pixelScale, std::string& error);
+std::unique_ptr<OffscreenDrawing> makeOffscreenDrawing(RendererKind kind, const engine::ScreenFit& fit,
+                                                       std::string& error);
 
 }  // namespace platform::desktop

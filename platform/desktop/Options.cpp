@@ -39,6 +39,16 @@ std::optional<fs::path> buildTreeAssets(const fs::path& dir) {
     if (!std::getline(marker, line) || line.empty()) return std::nullopt;
     return fs::path(line);
 }
+// "WxH" with both sides whole numbers from 1 to 16384; nothing for anything else.
+std::optional<engine::Size> parseScreenSize(const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+        return std::nullopt;
+    constexpr int kLargest = 16384;
+    if (w < 1 || h < 1 || w > kLargest || h > kLargest) return std::nullopt;
+    return engine::Size{float(w), float(h)};
+}
 }  // namespace
 
 fs::path defaultAssetDir() {
@@ -123,6 +133,14 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     cli.add_option("--scale", scale,
                    "headless: draw from the art set of this scale, screenshots at 1600x960 for 2")
         ->type_name("1|2");
+    std::string screen, fit = "aspect";
+    cli.add_option("--screen", screen,
+                   "headless: screenshots and --draw frames at this size, the design fitted in (default: "
+                   "800x480 times --scale)")
+        ->type_name("WxH");
+    cli.add_option("--fit", fit, "aspect (the default) keeps the design's shape; stretch fills the screen")
+        ->type_name("aspect|stretch")
+        ->check(CLI::IsMember({"aspect", "stretch"}));
     cli.add_option("--record", record, "window mode: write the game as played as a headless script")
         ->type_name("FILE");
     cli.add_option("--audio", audio, "headless: write the run's sound mix (48 kHz, stereo, 16-bit WAV)")
@@ -148,6 +166,14 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
         return std::nullopt;
     }
     if (!checkValues(scale, o, exitStatus)) return std::nullopt;
+    if (!screen.empty()) {
+        o.screen = parseScreenSize(screen);
+        if (!o.screen) {
+            refuse(exitStatus, "--screen wants WIDTHxHEIGHT (1 to 16384 each), not '" + screen + "'");
+            return std::nullopt;
+        }
+    }
+    o.fit = *engine::fitModeNamed(fit);
     o.dataDir = dataDir.empty() ? defaultDataDir() : fs::path(dataDir);
     o.assets = assets.empty() ? defaultAssetDir() : fs::path(assets);
     o.record = record;

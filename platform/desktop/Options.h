@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ScreenFit.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +20,10 @@ struct Options {
     std::string script = "-";  // "-" reads standard input
     bool draw = false;
     RendererKind renderer = RendererKind::Sdl;
-    int scale = 1;  // headless: the art set drawn from, and screenshots at this many times the design size
+    int scale = 1;  // headless: screenshots at this many times the design size unless `screen` is given
+    // Headless: the size of screenshots and --draw frames; none means the design size times `scale`.
+    std::optional<engine::Size> screen;
+    engine::FitMode fit = engine::FitMode::Aspect;
     std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
     std::filesystem::path record;
     std::filesystem::path audio;  // headless: the run's sound mix as a WAV file

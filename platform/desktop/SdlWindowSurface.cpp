@@ -55,16 +55,17 @@ public:
         canvas_.reset();
         canvas_ = std::make_unique<engine::SdlCanvas>(renderer_.get(), designSize, drawingFormat(window_));
     }
-    bool draw(const engine::DrawList& frame, engine::Size drawable) override {
-        // Drawn straight into the drawable at its own size, the design stretched over it: a
+    bool draw(const engine::DrawList& frame, const engine::ScreenFit& fit) override {
+        // Drawn straight into the drawable at its own size, the design fitted into it: a
         // large window shows every picture at its own resolution, with no stretched copy.
         if (SDL_SetRenderTarget(renderer_.get(), nullptr) != 0) return reportFailure();
-        canvas_->setTargetSize(drawable);
+        canvas_->setFit(fit);
         frame.replay(*canvas_);
         return true;
     }
     void present() override { SDL_RenderPresent(renderer_.get()); }
-    engine::RgbaPixels readPixels(const engine::DrawList&, engine::Size drawable) override {
+    engine::RgbaPixels readPixels(const engine::DrawList&, const engine::ScreenFit& fit) override {
+        const engine::Size drawable = fit.screen();
         engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));
         if (!out.bytes.empty() && SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                                        out.bytes.data(), out.width * 4) != 0)

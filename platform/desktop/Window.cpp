@@ -54,6 +54,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, const Windo
         error = surfaces.openFailure(SDL_GetError());
         return nullptr;
     }
+    w->fitMode_ = settings.fit;
     setIcon(w->window_.get(), settings.icon);
     // Shown only once the surface is made: making a renderer may make the window anew, and a
     // shown window would flash off and on, which reads as a trip to the background.
@@ -131,7 +132,7 @@ void Window::keepMinimumSize() {
     SDL_SetWindowSize(window_.get(), std::max(w, minW), std::max(h, minH));
 }
 
-engine::RgbaPixels Window::readPixels() { return surface_->readPixels(presented_, drawableSize()); }
+engine::RgbaPixels Window::readPixels() { return surface_->readPixels(presented_, fitOn(drawableSize())); }
 
 engine::Size Window::drawableSize() const { return surface_->drawableSize(); }
 
@@ -147,13 +148,14 @@ engine::Size Window::drawingSize() const {
 
 engine::Canvas& Window::beginFrame() {
     frame_.beginFrame();
+    frame_.setFit(fitOn(drawingSize()));
     return frame_;
 }
 
 bool Window::presentFrame() {
     const engine::Size drawable = drawingSize();
     if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
-    if (!surface_->draw(frame_, drawable)) return false;
+    if (!surface_->draw(frame_, fitOn(drawable))) return false;
     surface_->present();
     std::swap(frame_, presented_);
     presentedDrawable_ = drawable;

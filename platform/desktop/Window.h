@@ -26,11 +26,13 @@ struct WindowSettings {
     std::filesystem::path icon;
     engine::Size designSize = engine::kDesignSize;
     engine::GLContextAttrs contextAttrs;
+    // How the design area meets the window: its shape kept, with margins, or stretched.
+    engine::FitMode fit = engine::FitMode::Aspect;
 };
 
 // The desktop window: its size, full screen and minimum size, and the frames it presents,
 // drawn by the surface of the renderer it was opened with at the drawable's size, the design
-// stretched over the whole window on each axis alone.
+// fitted into the window as its settings say.
 class Window {
 public:
     // Opens a resizable window drawn by a surface from `surfaces`; on failure returns null and
@@ -78,6 +80,7 @@ public:
 
 private:
     Window() = default;
+    engine::ScreenFit fitOn(engine::Size drawable) const { return {drawable, designSize_, fitMode_}; }
     void coverDisplay();
     void restoreWindowed();
 
@@ -85,6 +88,7 @@ private:
     engine::WindowPtr window_;
     std::unique_ptr<WindowSurface> surface_;
     engine::Size designSize_;
+    engine::FitMode fitMode_ = engine::FitMode::Aspect;
     // What the last present showed, and this frame's drawing to compare with it.
     engine::DrawList presented_{{}};
     engine::DrawList frame_{{}};

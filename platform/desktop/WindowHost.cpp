@@ -126,12 +126,14 @@ bool WindowSession::start(std::string& error) {
                             .height = int(engine::kDesignSize.height),
                             .icon = options_.assets / "icon.png",
                             .designSize = engine::kDesignSize,
-                            .contextAttrs = *attrs},
+                            .contextAttrs = *attrs,
+                            .fit = options_.fit},
                            options_.renderer == RendererKind::Gles2 ? gles2Surfaces() : sdlRendererSurfaces(),
                            error);
     if (!window_) return false;
     // The caller names the unusable picture.
     if (!check_.splashServes()) return false;
+    session_.setFitMode(options_.fit);
     session_.setDrawableSize(window_->drawingSize());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScreenFit.h"
 #include "engine/image/Image.h"
 #include "engine/render/DrawList.h"
 
@@ -25,14 +26,15 @@ public:
     // Makes the canvas afresh for `designSize`, forgetting every upload (the renderer may
     // have lost them).
     virtual void makeCanvas(engine::Size designSize) = 0;
-    // Draws `frame` over the whole drawable, `drawable` pixels big; false when it could not
-    // (the reason written once).
-    virtual bool draw(const engine::DrawList& frame, engine::Size drawable) = 0;
+    // Draws `frame` into the drawable with the design area placed by `fit` (whose screen is the
+    // drawable); false when it could not (the reason written once).
+    virtual bool draw(const engine::DrawList& frame, const engine::ScreenFit& fit) = 0;
     // Shows what was drawn.
     virtual void present() = 0;
     // What the window shows since `presented` was presented, rows top to bottom; empty bytes
     // when it cannot be read.
-    virtual engine::RgbaPixels readPixels(const engine::DrawList& presented, engine::Size drawable) = 0;
+    virtual engine::RgbaPixels readPixels(const engine::DrawList& presented,
+                                          const engine::ScreenFit& fit) = 0;
 };
 
 // How one renderer's surface is made: what the window is opened with, then the surface on it.

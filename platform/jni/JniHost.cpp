@@ -72,6 +72,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     }
     check_ = std::move(check);
     framesRun_ = 0;
+    session_->setFitMode(fitMode_);
     session_->setDrawableSize({float(width), float(height)});
     clock_.restart();
     stage_ = Stage::Running;
@@ -79,6 +80,13 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         engine::libraryLog(engine::LogPriority::Error, error);
         shutdown();
     }
+}
+
+void JniHost::setFitStretch(bool stretch) {
+    fitMode_ = stretch ? engine::FitMode::Stretch : engine::FitMode::Aspect;
+    if (!isRunning()) return;
+    session_->setFitMode(fitMode_);
+    session_->setDrawableSize({float(surfaceWidth_), float(surfaceHeight_)});
 }
 
 void JniHost::surfaceCreated() {
@@ -144,7 +152,7 @@ engine::Canvas* JniHost::canvas() {
     const engine::Size design = session_->designSize();
     if (!canvas_ || canvas_->designSize() != design)
         canvas_ = std::make_unique<engine::gles2::Gles2Canvas>(design);
-    canvas_->setViewport(surfaceWidth_, surfaceHeight_);
+    canvas_->setFit(engine::ScreenFit({float(surfaceWidth_), float(surfaceHeight_)}, design, fitMode_));
     return canvas_.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScreenFit.h"
 #include "engine/host/FrameClock.h"
 #include "engine/input/Touch.h"
 #include "platform/jni/JniJavaStaticCalls.h"
@@ -56,9 +57,13 @@ public:
     // in it): drawing makes its GL objects again. Frames draw only once this has been said.
     void surfaceCreated();
     // Runs the logic steps the real time since the previous frame calls for, then draws into
-    // the framebuffer bound in the current GL context, the design area over the whole surface.
+    // the framebuffer bound in the current GL context, the design area fitted into the surface.
     // Whether the game wants another frame: false once it is at rest, until the next input.
     bool frame();
+    // The seed's exact fit (each axis stretched over the whole surface) when `stretch`, else
+    // the default: the design's shape kept, centred, with the margins' art around it. Taken at
+    // once, before or while the game runs, and kept over a shutdown.
+    void setFitStretch(bool stretch);
     // A touch in screen pixels (origin top-left), delivered on the next frame.
     void touch(engine::TouchPhase phase, int id, float x, float y);
     void keyReleased(int keyCode);
@@ -109,6 +114,7 @@ private:
     engine::FrameClock clock_;
     int surfaceWidth_ = 0;
     int surfaceHeight_ = 0;
+    engine::FitMode fitMode_ = engine::FitMode::Aspect;
     bool hasContext_ = false;        // surfaceCreated() has said a GL context is current
     const void* context_ = nullptr;  // the one it said, whose the canvas's GL objects are
     std::set<std::string> warned_;

@@ -26,6 +26,10 @@ void surfaceReady(JNIEnv* env, jclass, jint width, jint height, jstring assetDir
     });
 }
 
+void setFitStretch(JNIEnv*, jclass, jboolean stretch) {
+    guardedCall("setFitStretch", [&] { jniHost().setFitStretch(stretch == JNI_TRUE); });
+}
+
 void surfaceCreated(JNIEnv*, jclass) {
     guardedCall("surfaceCreated", [] { jniHost().surfaceCreated(); });
 }
@@ -103,6 +107,7 @@ jstring runningScreen(JNIEnv* env, jclass) {
 bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
     const JNINativeMethod methods[] = {
         nativeMethod("surfaceReady", "(IILjava/lang/String;Ljava/lang/String;)V", surfaceReady),
+        nativeMethod("setFitStretch", "(Z)V", setFitStretch),
         nativeMethod("surfaceCreated", "()V", surfaceCreated),
         nativeMethod("frame", "()Z", frame),
         nativeMethod("touchBegan", "(IFF)V", touchBegan),

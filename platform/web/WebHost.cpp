@@ -38,6 +38,7 @@ bool WebHost::startSession(engine::Size pixels) {
     drawnPixels_ = {};
     session_->setStepHook([this] { ++frame_; });
     // Before the launch, so the first screen loads its pictures from the right set.
+    session_->setFitMode(config_.fit);
     session_->setDrawableSize(pixels);
     std::string error;
     if (!app_) app_ = engine::loadEntry(game::riddle_app_init, nullptr);
@@ -70,8 +71,9 @@ void WebHost::artSetLoaded(int scale) {
 
 bool WebHost::useArtSetFor(engine::Size pixels) {
     const engine::Size design = isRunning() ? session_->designSize() : engine::kDesignSize;
+    const engine::ScreenFit fit(pixels, design, config_.fit);
     // Until the wanted set is mounted, a running game goes on with the set it has.
-    if (!hasArtSet(engine::contentScaleFor(pixels, design))) return isRunning();
+    if (!hasArtSet(engine::contentScaleFor(fit.area().size, design))) return isRunning();
     if (!isRunning() && (!launchWanted_ || !startSession(pixels))) return false;
     session_->setDrawableSize(pixels);
     if (session_->contentScale() != shownScale_) {
@@ -103,7 +105,7 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     }
     if (ran == 0 && !resized) return false;
     drawnPixels_ = pixels;
-    canvas_->setViewport(int(pixels.width), int(pixels.height));
+    canvas_->setFit(engine::ScreenFit(pixels, session_->designSize(), config_.fit));
     session_->draw(*canvas_);
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "engine/core/ScreenFit.h"
 #include "engine/host/EngineObserver.h"
 #include "engine/host/HostSession.h"
 #include "engine/input/Touch.h"
@@ -10,6 +9,7 @@
 #include "platform/common/HostReactions.h"
 
 #include <bitset>
+#include <cstdint>
 #include <memory>
 
 namespace platform::web {
@@ -29,6 +29,8 @@ public:
         std::filesystem::path dataDir;
         // Print the headless runner's JSON events (on the console), for tests.
         bool printEvents = false;
+        // How the design area meets the canvas: its shape kept (the default) or stretched.
+        engine::FitMode fit = engine::FitMode::Aspect;
     };
     explicit WebHost(Config config);
     ~WebHost() override;

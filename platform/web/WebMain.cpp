@@ -16,9 +16,9 @@ constexpr const char* kCanvas = "#canvas";
 
 // Everything the page runs, for the page's whole life.
 struct WebApp {
-    explicit WebApp(bool printEvents)
+    WebApp(bool printEvents, engine::FitMode fit)
         : gl(kCanvas),
-          host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents}) {}
+          host({.assetRoot = "/assets", .dataDir = "/data", .printEvents = printEvents, .fit = fit}) {}
 
     WebGlContext gl;
     WebHost host;
@@ -69,7 +69,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_audio_render(std::int16_t* out, int 
 }
 
 int main(int argc, char** argv) {
-    static platform::web::WebApp app(platform::web::hasArgument(argc, argv, "--events"));
+    // The page passes --stretch for index.html?fit=stretch.
+    static platform::web::WebApp app(platform::web::hasArgument(argc, argv, "--events"),
+                                     platform::web::hasArgument(argc, argv, "--stretch")
+                                         ? engine::FitMode::Stretch
+                                         : engine::FitMode::Aspect);
     if (!app.gl.isValid()) {
         std::fprintf(stderr, "riddle: this browser has no WebGL\n");
         return 1;

@@ -6,6 +6,9 @@
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
+  // index.html?fit=stretch stretches the design over the whole canvas, each axis on its own.
+  var stretched = params.get('fit') === 'stretch';
+  if (stretched) document.documentElement.classList.add('stretched');
   var el = function (id) { return document.getElementById(id); };
   var canvas = el('canvas');
 
@@ -319,7 +322,7 @@
   var program;
   window.Module = {
     canvas: canvas,
-    arguments: params.get('events') === '1' ? ['--events'] : [],
+    arguments: (params.get('events') === '1' ? ['--events'] : []).concat(stretched ? ['--stretch'] : []),
     print: function (line) { console.log(line); },
     printErr: logLine,
     preRun: [mountData],

@@ -1,5 +1,6 @@
 #include "tests/support/ArtSetMarks.h"
 
+#include "engine/core/ScreenFit.h"
 #include "engine/image/ResourceCache.h"
 #include "tests/support/Pictures.h"
 
@@ -45,9 +46,13 @@ void writeArtSetMarks(const fs::path& root, engine::Size designSize) {
 }
 
 int artSetMarkShown(const engine::RgbaPixels& frame) {
-    const int y = int(kRowY * float(frame.height));
-    const engine::Color3 band = colorAt(frame, int(kBandX * float(frame.width)), y);
-    const engine::Color3 fill = colorAt(frame, int(kFillX * float(frame.width)), y);
+    // Looked for in the design area, where the host's fit put it.
+    const engine::Rect area =
+        engine::ScreenFit({float(frame.width), float(frame.height)}, {800, 480}, engine::FitMode::Aspect)
+            .area();
+    const int y = int(area.minY() + kRowY * area.size.height);
+    const engine::Color3 band = colorAt(frame, int(area.minX() + kBandX * area.size.width), y);
+    const engine::Color3 fill = colorAt(frame, int(area.minX() + kFillX * area.size.width), y);
     for (const auto& [set, mark] : {std::pair{1, kDesignSetMark}, std::pair{2, kDoubleSetMark}})
         if (near(band, mark.band) && near(fill, mark.fill)) return set;
     return 0;

@@ -23,8 +23,8 @@ inline constexpr float kMarkBandShare = 0.1f;
 // `designSize`, and their copies in its twice-resolution set by marked ones of twice that.
 void writeArtSetMarks(const std::filesystem::path& root, engine::Size designSize);
 
-// The set (1 or 2) whose mark `frame` (a whole screen of any size) shows near its top
-// left, or 0 when it shows neither.
+// The set (1 or 2) whose mark `frame` (a whole screen of any size, the 800 x 480 design kept
+// in shape in its middle) shows near the design area's top left, or 0 when it shows neither.
 int artSetMarkShown(const engine::RgbaPixels& frame);
 
 }  // namespace testsupport

@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Widgets.h"
 
@@ -170,6 +171,12 @@ void makeComingSoon(ArtContext& ctx) {
     soon.outline = darker(pal::teal, 0.65);
     drawTextMiddle(c, ctx.sans, "More riddles coming soon!", band.cx(), band.cy(), soon);
     ctx.out.jpeg("Image/commingbg.jpg", c, 90);
+    {
+        Canvas wide = surroundCanvas(ctx);
+        skyBackdrop(wide, 0xC0517Eu, 400, 210, true, surroundReachX, surroundReachY);
+        confetti(wide, 0xC0FE77Eu, 160, {250, 100, 300, 250});
+        writeSurround(ctx, wide, "Image/commingbg");
+    }
 }
 
 }  // namespace artgen

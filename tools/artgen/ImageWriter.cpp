@@ -96,10 +96,13 @@ std::vector<std::uint8_t> encodePng(const Canvas& canvas) {
 }
 
 std::vector<std::uint8_t> encodeJpeg(const Canvas& canvas, int quality, Rgb matte) {
-    const std::vector<std::uint8_t> rgb = canvas.toRgb(matte);
+    return encodeJpeg(canvas.pixelWidth(), canvas.pixelHeight(), canvas.toRgb(matte), quality);
+}
+
+std::vector<std::uint8_t> encodeJpeg(int width, int height, const std::vector<std::uint8_t>& rgb,
+                                     int quality) {
     std::vector<std::uint8_t> out;
-    if (!stbi_write_jpg_to_func(appendBytes, &out, canvas.pixelWidth(), canvas.pixelHeight(), 3, rgb.data(),
-                                quality)) {
+    if (!stbi_write_jpg_to_func(appendBytes, &out, width, height, 3, rgb.data(), quality)) {
         throw std::runtime_error("JPEG encoding failed");
     }
     return out;

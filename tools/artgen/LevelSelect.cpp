@@ -1,6 +1,7 @@
 #include "Art.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Widgets.h"
 
@@ -40,6 +41,11 @@ void page(ArtContext& ctx) {
     s.shadowBlur = 2;
     drawTextMiddle(c, ctx.sans, "Select Level", band.cx(), band.cy(), s);
     ctx.out.png("Image/lvlbg.png", c);
+    {
+        Canvas wide = surroundCanvas(ctx);
+        skyBackdrop(wide, 0x1E7E15u, 400, 250, false, surroundReachX, surroundReachY);
+        writeSurround(ctx, wide, "Image/lvlbg");
+    }
 }
 
 void cell(ArtContext& ctx, bool locked) {

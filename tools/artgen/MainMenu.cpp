@@ -5,6 +5,7 @@
 #include "Art.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Widgets.h"
 
@@ -90,6 +91,11 @@ void menuBackground(ArtContext& ctx) {
     }
     riddleBadge(c, ctx.sans, 662, 262, 50);
     ctx.out.png("Image/mainpage.png", c);
+    {
+        Canvas wide = surroundCanvas(ctx);
+        skyBackdrop(wide, 0xC0FFEEu, 380, 210, true, surroundReachX, surroundReachY);
+        writeSurround(ctx, wide, "Image/mainpage");
+    }
 }
 
 void playButton(ArtContext& ctx, bool pressed) {

@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Textures.h"
 
@@ -251,6 +252,7 @@ void background(ArtContext& ctx) {
     console(c);
     punchOpening(c);
     ctx.out.png("Level1to20/bg3.png", c);
+    writeFoldedSurround(ctx, c, "Level1to20/bg3");
 }
 
 void wing(Canvas& c, Rect w, bool left) {

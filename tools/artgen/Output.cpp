@@ -57,6 +57,12 @@ void Output::jpeg(const std::string& relative, const Canvas& canvas, int quality
     bytes(relative, data.data(), data.size());
 }
 
+void Output::jpeg(const std::string& relative, int width, int height, const std::vector<std::uint8_t>& rgb,
+                  int quality) {
+    const std::vector<std::uint8_t> data = encodeJpeg(width, height, rgb, quality);
+    bytes(relative, data.data(), data.size());
+}
+
 void Output::text(const std::string& relative, std::string_view content) {
     bytes(relative, reinterpret_cast<const std::uint8_t*>(content.data()), content.size());
 }

@@ -23,6 +23,9 @@ public:
     void png(const std::string& relative, const Canvas& canvas);
     void png(const std::string& relative, int width, int height, const std::vector<std::uint8_t>& rgba);
     void jpeg(const std::string& relative, const Canvas& canvas, int quality = 90);
+    // RGB rows, top row first, already at this folder's scale.
+    void jpeg(const std::string& relative, int width, int height, const std::vector<std::uint8_t>& rgb,
+              int quality);
     void text(const std::string& relative, std::string_view content);
     void copy(const std::filesystem::path& source, const std::string& relative);
 

@@ -3,6 +3,7 @@
 
 #include "Art.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Widgets.h"
 
@@ -46,6 +47,11 @@ void loadingBackground(ArtContext& ctx) {
     hint.outlineWidth = 2;
     drawText(c, ctx.condensed, "Oiling the wheels, sharpening the riddles...", 400, 352, hint);
     ctx.out.jpeg("Image/loadingbg.jpg", c, 90);
+    {
+        Canvas wide = surroundCanvas(ctx);
+        skyBackdrop(wide, 0x5EED01u, 400, 240, true, surroundReachX, surroundReachY);
+        writeSurround(ctx, wide, "Image/loadingbg");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "TextArt.h"
 #include "Textures.h"
 
@@ -279,6 +280,7 @@ void background(ArtContext& ctx) {
     ledge(c);
     punchOpening(c);
     ctx.out.png("Level1to20/bg2.png", c);
+    writeFoldedSurround(ctx, c, "Level1to20/bg2");
 }
 
 void wing(Canvas& c, Rect w, bool left) {

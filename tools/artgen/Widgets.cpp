@@ -11,9 +11,10 @@
 
 namespace artgen {
 
-void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY, bool hills) {
+void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY, bool hills, double reachX,
+                 double reachY) {
     cairo_t* cr = canvas.cr();
-    const double w = canvas.width(), h = canvas.height();
+    const double w = canvas.width() - 2 * reachX, h = canvas.height() - 2 * reachY;
     {
         Gradient g =
             Gradient::linear(0, 0, 0, h, {{0, hex(0x50308F)}, {0.55, hex(0x35226F)}, {1, pal::night}});
@@ -46,17 +47,22 @@ void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY,
         cairo_restore(cr);
     }
     scatterStars(canvas, seed, {0, 0, w, h * 0.8}, 90, {glowX - 1, glowY - 1, 2, 2});
+    if (reachX > 0 || reachY > 0) {
+        const Rect around{-reachX, -reachY, w + 2 * reachX, h * 0.8 + reachY};
+        const int count = static_cast<int>(90 * (around.w * around.h / (w * h * 0.8) - 1));
+        scatterStars(canvas, seed ^ 0xA5A5A5u, around, count, {0, 0, w, h * 0.8});
+    }
     if (!hills) return;
     // Two layers of rolling hills close the picture at the bottom.
     auto hill = [&](double base, double amp, double phase, Rgb top, Rgb bottom) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, h);
-        for (int x = 0; x <= static_cast<int>(w); x += 8) {
+        cairo_move_to(cr, -reachX, h + reachY);
+        for (int x = -static_cast<int>(reachX); x <= static_cast<int>(w + reachX); x += 8) {
             const double y = base - amp * (0.6 * std::sin(x / w * 2 * std::numbers::pi * 1.3 + phase) +
                                            0.4 * std::sin(x / w * 2 * std::numbers::pi * 2.7 + phase * 2.1));
             cairo_line_to(cr, x, y);
         }
-        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, w + reachX, h + reachY);
         cairo_close_path(cr);
         fillVertical(cr, base - amp, h, top, bottom);
         cairo_new_path(cr);

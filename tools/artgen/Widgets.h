@@ -16,7 +16,11 @@ struct Rect {
 };
 
 // The night-sky backdrop shared by the splash, menus and closing picture: gradient, glow, rays, stars, hills.
-void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY, bool hills);
+// On a canvas `reachX`/`reachY` wider and taller on each side than the design (its origin
+// moved to the design's corner), the same sky goes on past the design edge: what lies
+// inside the design is drawn as on a canvas of the design size, with more stars outside.
+void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY, bool hills,
+                 double reachX = 0, double reachY = 0);
 
 // Scatters twinkles over the given area, skipping the `keepClear` rectangle.
 void scatterStars(Canvas& canvas, std::uint32_t seed, Rect area, int count, Rect keepClear);

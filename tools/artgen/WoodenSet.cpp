@@ -5,6 +5,7 @@
 #include "Rng.h"
 #include "Shadow.h"
 #include "Shapes.h"
+#include "Surround.h"
 #include "Textures.h"
 
 namespace artgen {
@@ -316,6 +317,7 @@ void background(ArtContext& ctx) {
     wheelTray(c);
     punchOpening(c);
     ctx.out.png("Level1to20/bg5.png", c);
+    writeFoldedSurround(ctx, c, "Level1to20/bg5");
 }
 
 void wing(Canvas& c, Rect w, bool left) {

@@ -61,11 +61,17 @@ void pointAttributes(std::uint32_t firstQuad) {
 Gles2Canvas::Gles2Canvas(Size designSize)
     : designSize_(designSize),
       viewportWidth_(int(std::lround(designSize.width))),
-      viewportHeight_(int(std::lround(designSize.height))) {}
+      viewportHeight_(int(std::lround(designSize.height))),
+      fit_({designSize, designSize, FitMode::Stretch}) {}
 
 void Gles2Canvas::setViewport(int width, int height) {
-    viewportWidth_ = std::max(width, 0);
-    viewportHeight_ = std::max(height, 0);
+    setFit(ScreenFit({float(std::max(width, 0)), float(std::max(height, 0))}, designSize_, FitMode::Stretch));
+}
+
+void Gles2Canvas::setFit(const ScreenFit& fit) {
+    viewportWidth_ = int(std::lround(fit.screen().width));
+    viewportHeight_ = int(std::lround(fit.screen().height));
+    fit_ = fit;
 }
 
 void Gles2Canvas::contextLost() {
@@ -115,7 +121,12 @@ void Gles2Canvas::setUpState() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use(designSize_.width, designSize_.height);
+    program_.use(QuadProgram::projectionFor(fit_));
+    if (hasMargins()) {
+        const Rect a = fit_.area();
+        glScissor(GLint(std::lround(a.minX())), GLint(std::lround(fit_.screen().height - a.maxY())),
+                  GLsizei(std::lround(a.size.width)), GLsizei(std::lround(a.size.height)));
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
@@ -131,7 +142,9 @@ void Gles2Canvas::run() {
                  GL_STREAM_DRAW);
     GLuint boundTexture = 0;
     int blendState = 0;  // 0 off, 1 on
+    bool scissorOn = false;
     for (const QuadBatch::Command& command : batch_.commands()) {
+        setClipped(command.clipped, scissorOn);
         if (command.kind == QuadBatch::Command::Kind::Clear) {
             const Color3 c = command.clearColor;
             glClearColor(float(c.r) / 255, float(c.g) / 255, float(c.b) / 255, 1);
@@ -140,7 +153,14 @@ void Gles2Canvas::run() {
         }
         draw(command, boundTexture, blendState);
     }
+    setClipped(false, scissorOn);
     debugCheckGl("running the frame's commands");
+}
+
+void Gles2Canvas::setClipped(bool clipped, bool& scissorOn) const {
+    if (clipped == scissorOn) return;
+    clipped ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    scissorOn = clipped;
 }
 
 void Gles2Canvas::draw(const QuadBatch::Command& command, GLuint& boundTexture, int& blendState) {
@@ -169,6 +189,29 @@ void Gles2Canvas::clear(Color3 color) {
         return;
     }
     batch_.addClear(color);
+    lastClear_ = color;
+}
+
+void Gles2Canvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) {
+    if (!hasMargins()) return;
+    if (!inFrame_) {
+        beginFrame();
+        drawMargins(surround, beyond);
+        endFrame();
+        return;
+    }
+    batch_.addClear(beyond);
+    const GLuint texture =
+        surround && !surround->bytes().empty() && ensureObjects() ? textures_.textureFor(surround) : 0;
+    if (texture) {
+        const Size box = surround->designSize();
+        const Transform centred{
+            1, 0, 0, 1, (designSize_.width - box.width) / 2, (designSize_.height - box.height) / 2};
+        batch_.addQuad(texture, !surround->isOpaque(), centred, box, kWhite, 255);
+    }
+    // What the margins' picture put under the design area goes again: the node tree draws
+    // over the clear colour there, as on a screen with no margins.
+    batch_.addClear(lastClear_, true);
 }
 
 void Gles2Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
@@ -187,7 +230,7 @@ void Gles2Canvas::drawImage(const std::shared_ptr<const Image>& image, const Tra
     // Blending an opaque picture at full opacity changes nothing; without it the GPU skips
     // reading what is below, as the SDL renderer does.
     batch_.addQuad(texture, !(image->isOpaque() && alpha == 255),
-                   snapToDesignPixels(world, box, designSize_.height), box, tint, alpha);
+                   snapToDesignPixels(world, box, designSize_.height), box, tint, alpha, hasMargins());
 }
 
 void Gles2Canvas::fadeToBlack(float alpha) {
@@ -200,7 +243,13 @@ void Gles2Canvas::fadeToBlack(float alpha) {
         return;
     }
     if (!ensureObjects()) return;
-    batch_.addQuad(white_.get(), true, {}, designSize_, {0, 0, 0}, a);
+    if (!hasMargins()) {
+        batch_.addQuad(white_.get(), true, {}, designSize_, {0, 0, 0}, a);
+        return;
+    }
+    // The margins fade with the scene.
+    const Rect screen = fit_.screenInDesign();
+    batch_.addQuad(white_.get(), true, {1, 0, 0, 1, screen.minX(), screen.minY()}, screen.size, {0, 0, 0}, a);
 }
 
 }  // namespace engine::gles2

@@ -31,6 +31,10 @@ public:
 
     // The framebuffer's size in pixels; the design area covers all of it.
     void setViewport(int width, int height);
+    // The framebuffer is `fit.screen()` big and the design area where `fit` puts it; with
+    // margins, the node tree's drawing is clipped to it.
+    void setFit(const ScreenFit& fit) override;
+    bool leavesMargins() const override { return hasMargins(); }
     // The context is new (the old one is gone): every GL object is made again before the
     // next draw, and nothing of the old context is used or freed.
     void contextLost();
@@ -38,6 +42,7 @@ public:
     void beginFrame() override;
     void endFrame() override;
     void clear(Color3 color) override;
+    void drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                    float opacity) override;
     void fadeToBlack(float alpha) override;
@@ -53,10 +58,15 @@ private:
     void run();
     void setUpState();
     void draw(const QuadBatch::Command& command, GLuint& boundTexture, int& blendState);
+    void setClipped(bool clipped, bool& scissorOn) const;
+    // Whether the node tree's drawing must be cut to the design area.
+    bool hasMargins() const { return !fit_.coversScreen(); }
 
     Size designSize_;
     int viewportWidth_;
     int viewportHeight_;
+    ScreenFit fit_;
+    Color3 lastClear_{0, 0, 0};
     QuadProgram program_;
     BufferHandle vertexBuffer_;
     BufferHandle indexBuffer_;

@@ -20,10 +20,14 @@ void QuadBatch::reset() {
     textureChanges_ = 0;
 }
 
-void QuadBatch::addClear(Color3 color) { commands_.push_back({Command::Kind::Clear, color}); }
+void QuadBatch::addClear(Color3 color, bool clipped) {
+    Command command{Command::Kind::Clear, color};
+    command.clipped = clipped;
+    commands_.push_back(command);
+}
 
 void QuadBatch::addQuad(GLuint texture, bool blend, const Transform& world, Size box, Color3 tint,
-                        std::uint8_t alpha) {
+                        std::uint8_t alpha, bool clipped) {
     if (texture != lastTexture_) ++textureChanges_;
     lastTexture_ = texture;
     const auto firstQuad = std::uint32_t(vertices_.size() / 4);
@@ -32,11 +36,12 @@ void QuadBatch::addQuad(GLuint texture, bool blend, const Transform& world, Size
         vertices_.push_back({p.x, p.y, c.u, c.v, tint.r, tint.g, tint.b, alpha});
     }
     Command* last = commands_.empty() ? nullptr : &commands_.back();
-    if (last && last->kind == Command::Kind::Draw && last->texture == texture && last->blend == blend) {
+    if (last && last->kind == Command::Kind::Draw && last->texture == texture && last->blend == blend &&
+        last->clipped == clipped) {
         ++last->quadCount;
         return;
     }
-    commands_.push_back({Command::Kind::Draw, {}, texture, blend, firstQuad, 1});
+    commands_.push_back({Command::Kind::Draw, {}, texture, blend, firstQuad, 1, clipped});
 }
 
 }  // namespace engine::gles2

@@ -28,13 +28,16 @@ public:
         bool blend = false;
         std::uint32_t firstQuad = 0;
         std::uint32_t quadCount = 0;
+        // Cut to the design area (drawing of the node tree); off for the margins and the fade.
+        bool clipped = false;
     };
 
     void reset();
-    void addClear(Color3 color);
+    // A clear of the whole target, or of the design area alone when `clipped`.
+    void addClear(Color3 color, bool clipped = false);
     // Adds the box (0, 0)-(w, h) mapped by `world` showing the whole of `texture`.
     void addQuad(GLuint texture, bool blend, const Transform& world, Size box, Color3 tint,
-                 std::uint8_t alpha);
+                 std::uint8_t alpha, bool clipped = false);
 
     const std::vector<QuadVertex>& vertices() const { return vertices_; }
     const std::vector<Command>& commands() const { return commands_; }

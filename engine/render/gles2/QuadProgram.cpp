@@ -3,16 +3,18 @@
 namespace engine::gles2 {
 namespace {
 
-// Design pixels to clip space: x' = 2x/w - 1, y' = 2y/h - 1 (both y up).
+// Design pixels to clip space: x' = x * sx + ox, y' = y * sy + oy (both y up); over a
+// viewport the design area covers, s = 2 / size and o = -1.
 constexpr const char* kVertexShader = R"(
 attribute vec2 aPosition;
 attribute vec2 aTexCoord;
 attribute vec4 aColor;
 uniform vec2 uScale;
+uniform vec2 uOffset;
 varying vec2 vTexCoord;
 varying vec4 vColor;
 void main() {
-    gl_Position = vec4(aPosition * uScale - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition * uScale + uOffset, 0.0, 1.0);
     vTexCoord = aTexCoord;
     vColor = aColor;
 }
@@ -69,14 +71,27 @@ bool QuadProgram::build(std::string& error) {
     }
     sampler_ = glGetUniformLocation(program.get(), "uTexture");
     scale_ = glGetUniformLocation(program.get(), "uScale");
+    offset_ = glGetUniformLocation(program.get(), "uOffset");
     program_ = std::move(program);
     return true;
 }
 
-void QuadProgram::use(float designWidth, float designHeight) const {
+void QuadProgram::use(const Projection& projection) const {
     glUseProgram(program_.get());
     glUniform1i(sampler_, 0);
-    glUniform2f(scale_, 2.0f / designWidth, 2.0f / designHeight);
+    glUniform2f(scale_, projection.scale.x, projection.scale.y);
+    glUniform2f(offset_, projection.offset.x, projection.offset.y);
+}
+
+QuadProgram::Projection QuadProgram::projectionFor(const ScreenFit& fit) {
+    const Size d = fit.design();
+    if (fit.coversScreen()) return {{2.0f / d.width, 2.0f / d.height}, {-1, -1}};
+    const Size s = fit.screen();
+    const Rect a = fit.area();
+    const Vec2 k = fit.pixelsPerDesign();
+    // The area's bottom edge counted up from the bottom of the viewport, as GL counts.
+    const float bottom = s.height - a.maxY();
+    return {{2 * k.x / s.width, 2 * k.y / s.height}, {2 * a.minX() / s.width - 1, 2 * bottom / s.height - 1}};
 }
 
 }  // namespace engine::gles2

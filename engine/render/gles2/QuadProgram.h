@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScreenFit.h"
 #include "engine/render/gles2/GlHandle.h"
 
 #include <string>
@@ -17,9 +18,16 @@ public:
     // Compiles and links in the current context; false with the compiler's log in `error`.
     bool build(std::string& error);
     bool isBuilt() const { return bool(program_); }
-    // Makes it current, its projection mapping `designWidth` x `designHeight` (y up) onto
-    // the whole viewport.
-    void use(float designWidth, float designHeight) const;
+    // Design pixels (y up) to clip space.
+    struct Projection {
+        Vec2 scale;
+        Vec2 offset;
+    };
+    // The projection that puts the design area where `fit` puts it on a viewport of the
+    // whole screen.
+    static Projection projectionFor(const ScreenFit& fit);
+    // Makes it current with `projection`.
+    void use(const Projection& projection) const;
     // Forgets the program of a lost context without freeing it.
     void abandon() { program_.abandon(); }
 
@@ -27,6 +35,7 @@ private:
     ProgramHandle program_;
     GLint sampler_ = -1;
     GLint scale_ = -1;
+    GLint offset_ = -1;
 };
 
 }  // namespace engine::gles2

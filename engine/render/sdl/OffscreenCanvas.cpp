@@ -19,14 +19,19 @@ constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_XRGB8888;
 }  // namespace
 
 OffscreenCanvas::OffscreenCanvas(Size designSize, int pixelScale)
-    : surface_(makeSurface(int(std::lround(designSize.width * float(pixelScale))),
-                           int(std::lround(designSize.height * float(pixelScale))), kTargetFormat)
+    : OffscreenCanvas(ScreenFit({std::round(designSize.width * float(pixelScale)),
+                                 std::round(designSize.height * float(pixelScale))},
+                                designSize, FitMode::Stretch)) {}
+
+OffscreenCanvas::OffscreenCanvas(const ScreenFit& fit)
+    : surface_(makeSurface(int(std::lround(fit.screen().width)), int(std::lround(fit.screen().height)),
+                           kTargetFormat)
                    .release()),
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr),
-      canvas_(std::make_unique<SdlCanvas>(renderer_, designSize, kTargetFormat)) {
+      canvas_(std::make_unique<SdlCanvas>(renderer_, fit.design(), kTargetFormat)) {
     if (!renderer_)
         libraryLog(LogPriority::Warn, std::string("cannot make an offscreen canvas: ") + SDL_GetError());
-    if (surface_) canvas_->setTargetSize({float(surface_->w), float(surface_->h)});
+    if (surface_) canvas_->setFit(fit);
 }
 
 // The canvas's textures belong to the renderer, so they go first.

@@ -16,10 +16,12 @@ class SdlCanvas;
 
 // SDL's software renderer over an in-memory surface: drawing with no display, and the
 // reference the GPU renderer is compared with. The surface is `pixelScale` times the design
-// size, the design area stretched over it.
+// size, the design area stretched over it, or a screen of any size with a fit.
 class OffscreenCanvas {
 public:
     explicit OffscreenCanvas(Size designSize, int pixelScale = 1);
+    // A surface of the fit's screen size, the design area where the fit puts it.
+    explicit OffscreenCanvas(const ScreenFit& fit);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

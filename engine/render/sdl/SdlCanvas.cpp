@@ -26,6 +26,11 @@ constexpr Corner kCorners[4] = {{0, 1, {0, 0}}, {1, 1, {1, 0}}, {1, 0, {1, 1}}, 
 constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kUploadBandRows = 64;
 
+SDL_Rect wholePixels(const Rect& r) {
+    return {int(std::lround(r.minX())), int(std::lround(r.minY())), int(std::lround(r.size.width)),
+            int(std::lround(r.size.height))};
+}
+
 // Targets whose red comes first in memory order get pictures in that order; every other
 // target, the usual XRGB and ARGB ones among them, gets blue first.
 bool isRedFirst(Uint32 format) {
@@ -44,9 +49,51 @@ SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-void SdlCanvas::setTargetSize(Size pixels) {
-    if (designSize_.width > 0 && designSize_.height > 0 && pixels.width > 0 && pixels.height > 0)
-        pixelsPerDesign_ = {pixels.width / designSize_.width, pixels.height / designSize_.height};
+void SdlCanvas::setTargetSize(Size pixels) { setFit(ScreenFit(pixels, designSize_, FitMode::Stretch)); }
+
+void SdlCanvas::setFit(const ScreenFit& fit) {
+    const Rect area = fit.area();
+    if (designSize_.width <= 0 || designSize_.height <= 0 || area.size.width <= 0 || area.size.height <= 0)
+        return;
+    fit_ = fit;
+    pixelsPerDesign_ = {area.size.width / designSize_.width, area.size.height / designSize_.height};
+    areaOrigin_ = area.origin;
+    wholeScale_ = pixelsPerDesign_.x == std::round(pixelsPerDesign_.x) &&
+                  pixelsPerDesign_.y == std::round(pixelsPerDesign_.y);
+}
+
+void SdlCanvas::beginFrame() { clipToDesignArea(); }
+
+void SdlCanvas::endFrame() {
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+    textures_.pruneExpired();
+}
+
+void SdlCanvas::clipToDesignArea() {
+    if (!renderer_) return;
+    if (fit_.coversScreen()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip = wholePixels(fit_.area());
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlCanvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) {
+    if (!renderer_ || fit_.coversScreen()) return;
+    const MarginStrips strips = fit_.margins();
+    const Size box = surround ? surround->designSize() : Size{};
+    const Transform centred{
+        1, 0, 0, 1, (designSize_.width - box.width) / 2, (designSize_.height - box.height) / 2};
+    for (int i = 0; i < strips.count; ++i) {
+        const SDL_Rect strip = wholePixels(strips.rects[std::size_t(i)]);
+        SDL_RenderSetClipRect(renderer_, &strip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, beyond.r, beyond.g, beyond.b, 255);
+        SDL_RenderFillRect(renderer_, &strip);
+        if (surround) drawImage(surround, centred, box, kWhite, 1);
+    }
+    clipToDesignArea();
 }
 
 void SdlCanvas::clear(Color3 color) {
@@ -63,11 +110,16 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
     Uploaded* up = uploadFor(image);
     if (!up) return;
     SDL_Vertex vertices[4];
+    // The software renderer cuts an upright quad's corners down to whole pixels; at a scale of
+    // no whole number of pixels per design pixel that moves pictures up to a pixel left and up,
+    // so their corners go to the nearest pixel instead.
+    const bool nearest = !wholeScale_ && world.b == 0 && world.c == 0;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = world.apply({kCorners[i].x * box.width, kCorners[i].y * box.height});
-        vertices[i] = {{p.x * pixelsPerDesign_.x, (designSize_.height - p.y) * pixelsPerDesign_.y},
-                       {tint.r, tint.g, tint.b, alpha},
-                       kCorners[i].tex};
+        SDL_FPoint at{areaOrigin_.x + p.x * pixelsPerDesign_.x,
+                      areaOrigin_.y + (designSize_.height - p.y) * pixelsPerDesign_.y};
+        if (nearest) at = {std::round(at.x), std::round(at.y)};
+        vertices[i] = {at, {tint.r, tint.g, tint.b, alpha}, kCorners[i].tex};
     }
     SDL_Texture* texture = textureFor(*up, *image, world, vertices);
     // Blending an opaque picture drawn at full opacity changes nothing but costs the software
@@ -83,7 +135,10 @@ void SdlCanvas::fadeToBlack(float alpha) {
     if (!renderer_ || a == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
+    // The margins fade with the scene.
+    if (!fit_.coversScreen()) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFillRect(renderer_, nullptr);
+    if (!fit_.coversScreen()) clipToDesignArea();
 }
 
 SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {

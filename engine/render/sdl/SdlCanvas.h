@@ -23,13 +23,20 @@ public:
     // The target's size in pixels: the design area is stretched over all of it, each axis on
     // its own, so a larger target shows the pictures at its own resolution.
     void setTargetSize(Size pixels);
+    // The design area where `fit` puts it on the target; with margins, the node tree's
+    // drawing is clipped to it.
+    void setFit(const ScreenFit& fit) override;
+    bool leavesMargins() const override { return !fit_.coversScreen(); }
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // A frame's drawing; at its end the textures of pictures nobody holds any more are freed.
-    void endFrame() override { textures_.pruneExpired(); }
+    // A frame's drawing, clipped to the design area; at its end the textures of pictures nobody
+    // holds any more are freed.
+    void beginFrame() override;
+    void endFrame() override;
     void clear(Color3 color) override;
+    void drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,
                    float opacity) override;
     void fadeToBlack(float alpha) override;
@@ -68,6 +75,8 @@ private:
     // draws running; the picture's own texture until then.
     SDL_Texture* textureAt(Uploaded& up, const Image& image, Pixels onScreen);
     OwnedTexture makeScaled(SDL_Texture* source, const Image& image, Pixels size);
+    // Clips drawing to the design area when it leaves margins, or not at all.
+    void clipToDesignArea();
     // Writes SDL's reason for a failed upload or draw, once per canvas.
     void reportFailure(const char* what);
 
@@ -75,7 +84,10 @@ private:
     Size designSize_;
     std::uint32_t opaqueFormat_;
     std::uint32_t alphaFormat_;
+    ScreenFit fit_;
     Vec2 pixelsPerDesign_{1, 1};
+    Vec2 areaOrigin_{0, 0};   // the design area's top-left corner on the target
+    bool wholeScale_ = true;  // a whole number of target pixels per design pixel on both axes
     PictureUploads<Uploaded> textures_;
     bool reportedFailure_ = false;
 };

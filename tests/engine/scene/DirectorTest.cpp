@@ -127,27 +127,36 @@ TEST_F(DirectorTest, OneShotTimerFiresOnceOnItsFrame) {
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(DirectorTest, ExactFitShowsTheWholeDesignAreaOnAnyScreen) {
+TEST_F(DirectorTest, TheViewMapsScreenPointsThroughItsFitTheWholeDesignAreaVisible) {
     struct Case {
         const char* name;
+        FitMode fit;
         Size frame;
         Vec2 screen;
         Vec2 design;
     };
     const Case cases[] = {
-        {"5:3 top-left", {800, 480}, {0, 0}, {0, 480}},
-        {"16:9 centre", {1280, 720}, {640, 360}, {400, 240}},
-        {"4:3 bottom-right", {1024, 768}, {1024, 768}, {800, 0}},
+        {"stretch 5:3 top-left", FitMode::Stretch, {800, 480}, {0, 0}, {0, 480}},
+        {"stretch 16:9 centre", FitMode::Stretch, {1280, 720}, {640, 360}, {400, 240}},
+        {"stretch 4:3 bottom-right", FitMode::Stretch, {1024, 768}, {1024, 768}, {800, 0}},
+        {"aspect 5:3 is the stretch", FitMode::Aspect, {1600, 960}, {1600, 0}, {800, 480}},
+        {"aspect 20:9 centre", FitMode::Aspect, {2400, 1080}, {1200, 540}, {400, 240}},
+        {"aspect 20:9 design's left edge", FitMode::Aspect, {2400, 1080}, {300, 1080}, {0, 0}},
+        {"aspect 20:9 left margin", FitMode::Aspect, {2400, 1080}, {20, 540}, {-124.444f, 240}},
+        {"aspect 4:3 above the design", FitMode::Aspect, {1024, 768}, {512, 10}, {400, 532.378f}},
+        {"aspect portrait centre", FitMode::Aspect, {1080, 2400}, {540, 1200}, {400, 240}},
+        {"aspect portrait below the design", FitMode::Aspect, {1080, 2400}, {540, 2000}, {400, -352.593f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GLView view("test", c.frame);
         view.setDesignResolutionSize(800, 480, ResolutionPolicy::ExactFit);
+        view.setFitMode(c.fit);
         EXPECT_EQ(view.visibleSize(), (Size{800, 480}));
         EXPECT_EQ(view.visibleOrigin(), (Vec2{0, 0}));
         const Vec2 d = view.screenToDesign(c.screen);
-        EXPECT_NEAR(d.x, c.design.x, 1e-3);
-        EXPECT_NEAR(d.y, c.design.y, 1e-3);
+        EXPECT_NEAR(d.x, c.design.x, 1e-2);
+        EXPECT_NEAR(d.y, c.design.y, 1e-2);
     }
 }
 

@@ -61,9 +61,10 @@ TEST(HeadlessRunner, DrawsOnWhatItsFactoryMakesOnceForTheRenderAndScaleAskedFor)
     run.options.scale = 2;
     std::vector<Made> made;
     int canvases = 0;
-    const int status = run([&](RendererKind kind, engine::Size design, int pixelScale, std::string&) {
-        EXPECT_EQ(design, engine::kDesignSize);
-        made.push_back({kind, pixelScale});
+    const int status = run([&](RendererKind kind, const engine::ScreenFit& fit, std::string&) {
+        EXPECT_EQ(fit.design(), engine::kDesignSize);
+        EXPECT_EQ(fit.screen(), (engine::Size{1600, 960})) << "the design size times the scale";
+        made.push_back({kind, int(fit.screen().width / fit.design().width)});
         return std::make_unique<RecordingDrawing>(canvases);
     });
     EXPECT_EQ(status, 0) << run.err;
@@ -93,7 +94,7 @@ TEST(HeadlessRunner, WithoutADrawingOrWithOneThatFailsScreenshotsAndDrawFramesAr
         run.options.draw = c.draw;
         DrawingFactory factory;
         if (c.factory)
-            factory = [](RendererKind, engine::Size, int,
+            factory = [](RendererKind, const engine::ScreenFit&,
                          std::string& error) -> std::unique_ptr<OffscreenDrawing> {
                 error = "no GPU here";
                 return nullptr;

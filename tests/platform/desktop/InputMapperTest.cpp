@@ -78,24 +78,31 @@ TEST(InputMapper, LeftButtonIsATouchInDesignPixelsWithYUp) {
     expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONUP, 380, 270)), TouchPhase::Ended, {380, 210});
 }
 
-TEST(InputMapper, PointsFollowTheStretchOfEachAxisAlone) {
-    struct StretchCase {
+TEST(InputMapper, PointsFollowTheViewsFitOutsideTheDesignAreaInTheMargins) {
+    struct FitCase {
         const char* name;
+        engine::FitMode fit;
         engine::Size frame;
         engine::Vec2 window;
         engine::Vec2 design;
     };
-    const StretchCase kCases[] = {
-        {"designSize", {800, 480}, {320, 384}, {320, 96}},
-        {"wide16by9", {1280, 720}, {512, 576}, {320, 96}},
-        {"square4by3", {800, 600}, {320, 480}, {320, 96}},
-        {"topLeftCorner", {1280, 720}, {0, 0}, {0, 480}},
-        {"bottomRightCorner", {800, 600}, {800, 600}, {800, 0}},
+    using engine::FitMode;
+    const FitCase kCases[] = {
+        {"designSize", FitMode::Aspect, {800, 480}, {320, 384}, {320, 96}},
+        {"wide16by9", FitMode::Aspect, {1280, 720}, {640, 576}, {400, 96}},
+        {"wide16by9LeftMargin", FitMode::Aspect, {1280, 720}, {10, 360}, {-20, 240}},
+        {"square4by3", FitMode::Aspect, {800, 600}, {320, 480}, {320, 60}},
+        {"square4by3BelowTheDesign", FitMode::Aspect, {800, 600}, {400, 590}, {400, -50}},
+        {"stretchWide16by9", FitMode::Stretch, {1280, 720}, {512, 576}, {320, 96}},
+        {"stretchSquare4by3", FitMode::Stretch, {800, 600}, {320, 480}, {320, 96}},
+        {"stretchTopLeftCorner", FitMode::Stretch, {1280, 720}, {0, 0}, {0, 480}},
+        {"stretchBottomRightCorner", FitMode::Stretch, {800, 600}, {800, 600}, {800, 0}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Frame f;
         f.view.setFrameSize(c.frame);
+        f.view.setFitMode(c.fit);
         expectTouch(f.mapper.map(mouseButton(SDL_MOUSEBUTTONDOWN, int(c.window.x), int(c.window.y))),
                     TouchPhase::Began, c.design);
     }
@@ -133,6 +140,7 @@ TEST(InputMapper, MouseEventsMadeFromFingersAreIgnored) {
 TEST(InputMapper, FingersUseFractionsOfTheWindow) {
     Frame f;
     f.view.setFrameSize({1280, 720});
+    f.view.setFitMode(engine::FitMode::Stretch);
     expectTouch(f.mapper.map(finger(SDL_FINGERDOWN, 7, 0.4f, 0.8f)), TouchPhase::Began, {320, 96});
     expectTouch(f.mapper.map(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f)), TouchPhase::Moved, {400, 240});
     expectTouch(f.mapper.map(finger(SDL_FINGERUP, 7, 0.25f, 0.25f)), TouchPhase::Ended, {200, 360});

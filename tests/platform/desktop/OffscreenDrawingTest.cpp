@@ -92,9 +92,11 @@ class OffscreenDrawingTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        gles2_ = platform::desktop::makeOffscreenDrawing(RendererKind::Gles2, kDesign, 1, error);
+        gles2_ = platform::desktop::makeOffscreenDrawing(
+            RendererKind::Gles2, engine::ScreenFit(kDesign, kDesign, engine::FitMode::Stretch), error);
         ASSERT_NE(gles2_, nullptr) << error;
-        sdl_ = platform::desktop::makeOffscreenDrawing(RendererKind::Sdl, kDesign, 1, error);
+        sdl_ = platform::desktop::makeOffscreenDrawing(
+            RendererKind::Sdl, engine::ScreenFit(kDesign, kDesign, engine::FitMode::Stretch), error);
         scene_ = levelLikeScene(engine_);
         boxes_ = testsupport::drawnBoxes(engine::dumpNode(*scene_), kDesign, 800, 480);
         reference_ = drawWith(*sdl_, *scene_);

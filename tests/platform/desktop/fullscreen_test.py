@@ -8,8 +8,8 @@ import tempfile
 import time
 from pathlib import Path
 
-from xsession import (DESIGN_H, DESIGN_W, PIXEL_TOLERANCE, SAME_SCREEN, Image, WindowGame, Xvfb, check, log,
-                      main, pick_assets, run_headless, window_test_args)
+from xsession import (DESIGN_H, DESIGN_W, PIXEL_TOLERANCE, SAME_SCREEN, Image, WindowGame, Xvfb, check,
+                      design_area, log, main, pick_assets, run_headless, window_test_args)
 
 SCREEN = (1280, 720)
 PLAY = (360, 192)
@@ -48,9 +48,12 @@ def wait_for_geometry(game, wanted, what):
 
 
 def rmse(path, reference, size):
-    """The root-mean-square difference (0..1) of two pictures, both brought to `size`."""
-    geometry = f"{size[0]}x{size[1]}!"
-    out = subprocess.run(["compare", "-metric", "RMSE", "(", str(path), "-resize", geometry, ")",
+    """The root-mean-square difference (0..1) of the design area of a capture of a `size` screen
+    and a picture of the design, both brought to the design area's size."""
+    x, y, w, h = design_area(*size)
+    geometry = f"{w}x{h}!"
+    out = subprocess.run(["compare", "-metric", "RMSE", "(", str(path), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                          "-resize", geometry, ")",
                           "(", str(reference), "-resize", geometry, ")", "null:"], capture_output=True, text=True)
     check(out.returncode in (0, 1), f"compare failed: {out.stderr.strip()}")
     return float(out.stderr.split("(")[1].split(")")[0])

@@ -1,5 +1,5 @@
-"""Stretches the window to other shapes (16:9, 4:3) with real resize requests and checks that
-the picture still fills it and a click on a wheel still turns that wheel; hides and shows the
+"""Resizes the window to other shapes (16:9, 4:3) with real resize requests and checks that
+the design area, its shape kept, still shows the level and a click on a wheel still turns that wheel; hides and shows the
 window and checks that no frame ran meanwhile."""
 
 import tempfile
@@ -56,8 +56,8 @@ def play(x, riddle, assets, work, refs):
         game.wait_for_screen(refs["level1"], "level 1")
         for size, i in SHAPES:
             resize(game, size)
-            # The capture, brought back to the design size, is the level drawn over the whole window.
-            game.wait_for_screen(refs["level1"], f"level 1 stretched over {size[0]}x{size[1]}")
+            # The design area cut out of the capture and brought back to the design size is the level.
+            game.wait_for_screen(refs["level1"], f"level 1 fitted into {size[0]}x{size[1]}")
             game.click(*wheel(i))
         hide_and_show(game)
         time.sleep(0.5)

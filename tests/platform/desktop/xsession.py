@@ -1,6 +1,7 @@
 """A private X server, the riddle program in a window on it, and what a tester does to it:
 real input events through xdotool, screen captures through ImageMagick, headless replays."""
 
+import math
 import argparse
 import json
 import os
@@ -175,8 +176,8 @@ class WindowGame:
         return int(x), int(y), int(w), int(h)
 
     def to_window(self, x, y):
-        w, h = self.size()
-        return round(x * w / DESIGN_W), round((DESIGN_H - y) * h / DESIGN_H)
+        ax, ay, aw, ah = design_area(*self.size())
+        return round(ax + x * aw / DESIGN_W), round(ay + (DESIGN_H - y) * ah / DESIGN_H)
 
     def click(self, x, y, times=1):
         wx, wy = self.to_window(x, y)
@@ -197,7 +198,9 @@ class WindowGame:
         raw = Image.from_ppm(out.stdout)
         if (raw.width, raw.height) == (DESIGN_W, DESIGN_H):
             return raw
-        scaled = subprocess.run(["convert", "ppm:-", "-resize", f"{DESIGN_W}x{DESIGN_H}!", "-depth", "8", "ppm:-"],
+        ax, ay, aw, ah = design_area(raw.width, raw.height)
+        scaled = subprocess.run(["convert", "ppm:-", "-crop", f"{aw}x{ah}+{ax}+{ay}", "+repage",
+                                 "-resize", f"{DESIGN_W}x{DESIGN_H}!", "-depth", "8", "ppm:-"],
                                 input=out.stdout, capture_output=True, check=True).stdout
         return Image.from_ppm(scaled)
 
@@ -233,6 +236,15 @@ class WindowGame:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
         self.stderr_file.close()
+
+
+def design_area(width, height):
+    """Where the game draws its design area in a window of `width` x `height` (its shape kept,
+    sides rounded to whole pixels, centred): (x, y, width, height), y down."""
+    scale = min(width / DESIGN_W, height / DESIGN_H)
+    w = min(max(math.floor(DESIGN_W * scale + 0.5), 1), width)
+    h = min(max(math.floor(DESIGN_H * scale + 0.5), 1), height)
+    return (width - w) // 2, (height - h) // 2, w, h
 
 
 def run_headless(riddle, script, assets, data_dir, extra=()):

@@ -19,9 +19,19 @@ public final class RiddleNative {
     /**
      * Starts the game on a surface of width x height pixels, reading its art from assetDir
      * and keeping progress in dataDir (GLSurfaceView.Renderer.onSurfaceChanged). Called again
-     * once it runs, it only takes the new size: the design area is stretched over it.
+     * once it runs, it only takes the new size. The 800 x 480 design keeps its shape: it is
+     * scaled uniformly to the largest size that fits and centred, the margins around it showing
+     * art that continues the screen's background (a portrait surface shows it letterboxed).
+     * Touches map through the same fit; one in a margin hits nothing.
      */
     public static native void surfaceReady(int width, int height, String assetDir, String dataDir);
+
+    /**
+     * With true, the design area is stretched over the whole surface, each axis on its own
+     * (the exact fit of 800 x 480 phones); false (the default) keeps its shape. Taken at once,
+     * before or while the game runs.
+     */
+    public static native void setFitStretch(boolean stretch);
 
     /**
      * The GL context current on this thread is new (GLSurfaceView.Renderer.onSurfaceCreated):

@@ -9,7 +9,8 @@ import java.util.stream.Stream;
 
 /**
  * Drives the game through RiddleNative on a surface of a given size, taking points in
- * design pixels (800 x 480, origin bottom-left) and touching the matching screen pixels.
+ * design pixels (800 x 480, origin bottom-left) and touching the matching screen pixels: those
+ * of the design area as the library fits it in, its shape kept and centred, or stretched.
  */
 final class GameDriver implements AutoCloseable {
     static final float DESIGN_WIDTH = 800;
@@ -27,6 +28,7 @@ final class GameDriver implements AutoCloseable {
     private double clockSec = 1000;
     private double framePeriodSec = 1.0 / 60;
     private boolean swapsBuffers = false;
+    private boolean stretched = false;
 
     GameDriver(int width, int height) throws IOException {
         this.width = width;
@@ -70,12 +72,40 @@ final class GameDriver implements AutoCloseable {
         start();
     }
 
+    /** The library's fit from now on: stretched over the surface, or (the default) its shape kept. */
+    void setFitStretch(boolean stretch) {
+        stretched = stretch;
+        RiddleNative.setFitStretch(stretch);
+    }
+
+    /**
+     * The design area on the surface in pixels, {left, top, width, height}: the largest that
+     * fits with the design's shape, its sides rounded to whole pixels, centred.
+     */
+    float[] designArea() {
+        if (stretched) return new float[] {0, 0, width, height};
+        final float scale = Math.min(width / DESIGN_WIDTH, height / DESIGN_HEIGHT);
+        final float w = Math.min(Math.max(Math.round(DESIGN_WIDTH * scale), 1), width);
+        final float h = Math.min(Math.max(Math.round(DESIGN_HEIGHT * scale), 1), height);
+        return new float[] {(float) Math.floor((width - w) / 2), (float) Math.floor((height - h) / 2), w, h};
+    }
+
+    int width() {
+        return width;
+    }
+
+    int height() {
+        return height;
+    }
+
     float screenX(float designX) {
-        return designX * width / DESIGN_WIDTH;
+        final float[] a = designArea();
+        return a[0] + designX * a[2] / DESIGN_WIDTH;
     }
 
     float screenY(float designY) {
-        return (DESIGN_HEIGHT - designY) * height / DESIGN_HEIGHT;
+        final float[] a = designArea();
+        return a[1] + (DESIGN_HEIGHT - designY) * a[3] / DESIGN_HEIGHT;
     }
 
     void frames(int n) {

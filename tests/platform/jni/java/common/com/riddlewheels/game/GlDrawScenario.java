@@ -5,9 +5,9 @@ import java.nio.file.Paths;
 
 /**
  * frame() draws into the framebuffer of the GL context current on the game-loop thread
- * (args: width height, and "loss" to drop the context after the menu): after the splash
- * and on level 1 the framebuffer shows the software frame of the same moment, stretched
- * over a surface of any size; after a lost context and surfaceCreated() it still does,
+ * (args: width height, then "loss" to drop the context after the menu, "stretch" for the
+ * library's exact fit): after the splash and on level 1 the framebuffer shows the software
+ * frame of the same moment, stretched over a surface of any size; after a lost context and surfaceCreated() it still does,
  * with no GL error.
  */
 final class GlDrawScenario implements Scenario {
@@ -19,10 +19,12 @@ final class GlDrawScenario implements Scenario {
     public void onGameLoop(String[] args) throws Exception {
         final int width = Integer.parseInt(args[0]);
         final int height = Integer.parseInt(args[1]);
-        final boolean loseContext = args.length > 2 && args[2].equals("loss");
+        final java.util.List<String> flags = java.util.Arrays.asList(args).subList(2, args.length);
+        final boolean loseContext = flags.contains("loss");
         Check.isTrue(TestGl.makeContext(width, height), "a GL context on the game-loop thread");
         try (GameDriver game = new GameDriver(width, height)) {
             game.swapAfterEachFrame();
+            if (flags.contains("stretch")) game.setFitStretch(true);
             RiddleNative.surfaceCreated();
             game.start();
             game.frames(MENU_FRAMES);
