@@ -48,9 +48,11 @@ void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY,
     }
     scatterStars(canvas, seed, {0, 0, w, h * 0.8}, 90, {glowX - 1, glowY - 1, 2, 2});
     if (reachX > 0 || reachY > 0) {
-        const Rect around{-reachX, -reachY, w + 2 * reachX, h * 0.8 + reachY};
-        const int count = static_cast<int>(90 * (around.w * around.h / (w * h * 0.8) - 1));
-        scatterStars(canvas, seed ^ 0xA5A5A5u, around, count, {0, 0, w, h * 0.8});
+        // Past the design the stars go all the way down, so the ground of a sky without hills
+        // is not one flat colour.
+        const Rect around{-reachX, -reachY, w + 2 * reachX, h + 2 * reachY};
+        const int count = static_cast<int>(90 * (around.w * around.h / (w * h * 0.8) - 1.25));
+        scatterStars(canvas, seed ^ 0xA5A5A5u, around, count, {0, 0, w, h});
     }
     if (!hills) return;
     // Two layers of rolling hills close the picture at the bottom.
@@ -69,6 +71,8 @@ void skyBackdrop(Canvas& canvas, std::uint32_t seed, double glowX, double glowY,
     };
     hill(h - 52, 16, 0.7, hex(0x3C2A7A), hex(0x231852));
     hill(h - 26, 12, 2.4, hex(0x2C1F60), hex(0x160F33));
+    // A nearer ridge below the design's bottom edge, never reaching into the design.
+    if (reachY > 0) hill(h + reachY * 0.5, 8, 4.1, hex(0x221850), hex(0x0E0A26));
 }
 
 void scatterStars(Canvas& canvas, std::uint32_t seed, Rect area, int count, Rect keepClear) {

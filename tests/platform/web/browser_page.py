@@ -10,7 +10,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
-from xsession import DESIGN_H, DESIGN_W, Failure, Image  # noqa: E402
+from xsession import DESIGN_H, DESIGN_W, Failure, Image, design_area  # noqa: E402
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -48,11 +48,27 @@ class Page:
         self.server.terminate()
         self.server.wait(timeout=10)
 
-    def set_screen(self, width, height, pixel_ratio):
-        """The page's box in CSS pixels and the device pixels per CSS pixel, as on another screen."""
+    def set_screen(self, width, height, pixel_ratio, phone=False):
+        """The page's box in CSS pixels and the device pixels per CSS pixel, as on another screen;
+        a `phone` screen takes touches and reports its orientation from its shape."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": width, "height": height, "deviceScaleFactor": pixel_ratio,
-                                     "mobile": False})
+                                     "mobile": phone,
+                                     "screenOrientation": {"type": "portraitPrimary" if height > width
+                                                           else "landscapePrimary", "angle": 0}})
+        if phone:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.css_size = (width, height)
+
+    def touch(self, x, y, times=1, then_frames=1):
+        """Real touches (a finger down and up, `times` over) at design point (x, y), where the
+        game's fit puts it in the page's box, then `then_frames` game frames."""
+        ax, ay, aw, ah = design_area(*self.css_size)
+        at = {"x": ax + x * aw / DESIGN_W, "y": ay + (DESIGN_H - y) * ah / DESIGN_H}
+        for _ in range(times):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [at]})
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.run_frames(then_frames)
 
     def close(self):
         self.driver.quit()

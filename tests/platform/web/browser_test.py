@@ -66,9 +66,10 @@ def story(events):
     return out
 
 
-def play_script_taps(page, taps):
-    """Replays the `tap X Y` and `wait S` lines of a headless script as clicks and frames,
-    the taps on one spot in a row as one gesture."""
+def play_script_taps(page, taps, tap=None):
+    """Replays the `tap X Y` and `wait S` lines of a headless script as clicks (or `tap`) and
+    frames, the taps on one spot in a row as one gesture."""
+    tap = tap or page.click
     lines = taps.splitlines()
     i = 0
     while i < len(lines):
@@ -77,7 +78,7 @@ def play_script_taps(page, taps):
         while i + same < len(lines) and lines[i + same] == lines[i]:
             same += 1
         if word == "tap":
-            page.click(float(rest[0]), float(rest[1]), times=same)
+            tap(float(rest[0]), float(rest[1]), times=same)
         elif word == "wait":
             page.run_frames(round(float(rest[0]) * 60) * same)
         i += same
@@ -296,6 +297,50 @@ def check_new_build(opts, page, web_root):
     log(f"new build {new} replaced {old}: caches now {list(kept_builds(page))}")
 
 
+def hint_shown(page):
+    return page.script("return getComputedStyle(document.getElementById('turn')).display !== 'none'")
+
+
+def check_phone_shapes(opts, work, level_one):
+    """A phone held sideways (844x390 CSS pixels, three device pixels each, touch): the design
+    keeps its shape with art beside it and level 1 is solved by touches; turned upright
+    (390x844): the game letterboxed, the "turn your device" hint over the margin, and a touch
+    on the open door still moves on; turned back, the hint goes."""
+    log("a phone at 844x390 and 390x844, three device pixels per CSS pixel, by touch")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-phone")
+    try:
+        page.set_screen(844, 390, 3, phone=True)
+        page.open()
+        page.run_frames(TO_MENU_FRAMES)
+        drawing = page.drawing()
+        check(drawing["buffer"] == [2532, 1170], f"the canvas draws {drawing['buffer']} pixels, not 2532x1170")
+        page.device_screenshot(work / "browser-phone-landscape-menu.png")
+        check(not hint_shown(page), "the turn-your-device hint shows in landscape")
+        page.touch(*PLAY)
+        page.run_frames(FADE_FRAMES)
+        since = page.mark()
+        page.touch(*LEVEL_ONE)
+        page.wait_event(since, "scene", screen="Level1")
+        play_script_taps(page, level_one, page.touch)
+        page.device_screenshot(work / "browser-phone-landscape-solved.png")
+
+        page.set_screen(390, 844, 3, phone=True)
+        page.wait_for(lambda: page.drawing()["buffer"] == [1170, 2532], "the canvas to follow the upright screen")
+        page.run_frames(5)
+        check(hint_shown(page), "no turn-your-device hint in portrait")
+        page.device_screenshot(work / "browser-phone-portrait-solved.png")
+        since = page.mark()
+        page.touch(*ADVANCE)
+        page.wait_event(since, "scene", screen="Level2")
+        page.set_screen(844, 390, 3, phone=True)
+        page.run_frames(5)
+        check(not hint_shown(page), "the hint stays once the phone is turned back")
+        page.read_console()
+        check(not page.console_errors, "console errors on the phone: " + "; ".join(page.console_errors))
+    finally:
+        page.close()
+
+
 def check_host_pages(page):
     game_tab = page.driver.current_window_handle
     for button, html in ((MORE, "more-games.html"), (PRIVACY, "privacy.html")):
@@ -495,6 +540,7 @@ def run():
     finally:
         page.close()
     check_pixel_ratio(opts, work, level_one, native, menus)
+    check_phone_shapes(opts, work, level_one)
     check_without_webgl(opts, work)
     check_failures(opts, work)
     check_without_indexeddb(opts, work)

@@ -46,6 +46,10 @@ engine::RgbaPixels atDesignPixels(const engine::RgbaPixels& frame, int width, in
 
 }  // namespace
 
+// What pixel() read of the surface, until the next swap.
+engine::RgbaPixels gRead;
+bool gReadSinceSwap = false;
+
 extern "C" {
 
 JNIEXPORT jboolean JNICALL Java_com_riddlewheels_game_TestGl_makeContext(JNIEnv*, jclass, jint width,
@@ -71,7 +75,10 @@ JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_destroyContext(JNIEnv*,
 }
 
 // What a surface view does after each onDrawFrame; with no window to swap, a flush.
-JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_swapBuffers(JNIEnv*, jclass) { glFlush(); }
+JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_swapBuffers(JNIEnv*, jclass) {
+    gReadSinceSwap = false;
+    glFlush();
+}
 
 JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_finish(JNIEnv*, jclass) { glFinish(); }
 
@@ -104,6 +111,20 @@ JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_makeTextures(JNIEnv*, j
 
 // Leaves a GL error pending (GL_INVALID_ENUM), as a faulty call elsewhere in an app would.
 JNIEXPORT void JNICALL Java_com_riddlewheels_game_TestGl_raiseGlError(JNIEnv*, jclass) { glEnable(0xFFFF); }
+
+// The colour of the surface's pixel (x right, y down from the top-left) as 0xRRGGBB; -1 off it.
+// The surface is read once per swap, however many pixels are asked for.
+JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_pixel(JNIEnv*, jclass, jint x, jint y) {
+    if (!gSurface.target) return -1;
+    if (!gReadSinceSwap) {
+        gRead = gSurface.target->readPixels();
+        gReadSinceSwap = true;
+    }
+    const engine::RgbaPixels& frame = gRead;
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return -1;
+    const std::uint8_t* p = frame.at(x, y);
+    return jint((p[0] << 16) | (p[1] << 8) | p[2]);
+}
 
 JNIEXPORT jint JNICALL Java_com_riddlewheels_game_TestGl_artSetShown(JNIEnv*, jclass) {
     return gSurface.target ? jint(testsupport::artSetMarkShown(gSurface.target->readPixels())) : 0;

@@ -25,6 +25,7 @@ public final class ScenarioMain {
             Map.entry("misuse", MisuseScenario::new),
             Map.entry("gl-draw", GlDrawScenario::new),
             Map.entry("gl-art-set", GlArtSetScenario::new),
+            Map.entry("gl-fit", GlFitScenario::new),
             Map.entry("gl-soak", GlSoakScenario::new),
             Map.entry("first-frame", FirstFrameScenario::new),
             Map.entry("audio", AudioScenario::new));

@@ -41,6 +41,9 @@ final class TestGl {
      */
     static native int artSetShown();
 
+    /** The surface's pixel at (x, y), top-left origin, as 0xRRGGBB; -1 off the surface. */
+    static native int pixel(int x, int y);
+
     /** "" when the framebuffer shows the software frame in png (stretched or not), else why not. */
     static native String compareWithPicture(String png);
 }
