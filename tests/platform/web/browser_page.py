@@ -125,11 +125,12 @@ class Page:
     def is_at_rest(self):
         return self.script("return !!Module._riddle_is_at_rest()")
 
-    def run_frames(self, n):
+    def run_frames(self, n, timeout=30):
         """Lets n game frames pass; a game at rest runs none (nothing would change), so
         coming to rest ends the wait too."""
         target = self.game_frame() + n
-        self.wait_for(lambda: self.game_frame() >= target or self.is_at_rest(), f"{n} game frames")
+        self.wait_for(lambda: self.game_frame() >= target or self.is_at_rest(), f"{n} game frames",
+                      timeout=timeout)
 
     def mark(self):
         """Where the events read so far end, for waiting on what comes after."""

@@ -311,7 +311,8 @@ def check_phone_shapes(opts, work, level_one):
     try:
         page.set_screen(844, 390, 3, phone=True)
         page.open()
-        page.run_frames(TO_MENU_FRAMES)
+        # Three device pixels each way draw slowly on a software GL, more so on a busy machine.
+        page.run_frames(TO_MENU_FRAMES, timeout=120)
         drawing = page.drawing()
         check(drawing["buffer"] == [2532, 1170], f"the canvas draws {drawing['buffer']} pixels, not 2532x1170")
         page.device_screenshot(work / "browser-phone-landscape-menu.png")
