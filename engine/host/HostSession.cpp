@@ -2,6 +2,7 @@
 
 #include "engine/image/ContentScale.h"
 
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -51,9 +52,11 @@ std::unique_ptr<Application> HostSession::releaseApplication() {
 bool HostSession::runStep() {
     if (!isRunningFrames()) return false;
     if (stepHook_) stepHook_();
-    const bool idleBefore = isIdle();
+    const bool calmBefore = isCalm();
+    const unsigned long timersBefore = engine_.scheduler().timerChanges();
     if (!director().mainLoop(stepSec())) return false;
-    idleSteps_ = idleBefore && isIdle() ? idleSteps_ + 1 : 0;
+    const bool calm = calmBefore && isCalm() && engine_.scheduler().timerChanges() == timersBefore;
+    calmSteps_ = calm ? calmSteps_ + 1 : 0;
     return true;
 }
 
@@ -65,7 +68,9 @@ bool HostSession::frame(Canvas* canvas) {
 
 int HostSession::advance(double elapsedSec, Canvas* canvas) {
     if (!isRunningFrames()) return 0;
-    const int due = std::exchange(restarting_, false) ? 1 : steps_.stepsFor(elapsedSec, stepSec());
+    // While only a timer waited the host may have slept until it: that time is the game's.
+    const double waitedSec = stepsOfWaiting().value_or(0) * stepSec();
+    const int due = std::exchange(restarting_, false) ? 1 : steps_.stepsFor(elapsedSec, stepSec(), waitedSec);
     stopped_ = false;
     int ran = 0;
     // A step may send the game to the background or close it; the steps after it wait.
@@ -80,11 +85,22 @@ void HostSession::restart() {
     steps_.reset();
 }
 
-bool HostSession::isIdle() const {
-    return director().isSettled() && !engine_.actions().hasRunning() && !engine_.scheduler().hasTimers();
+bool HostSession::isCalm() const { return director().isSettled() && !engine_.actions().hasRunning(); }
+
+bool HostSession::isAtRest() const { return calmSteps_ > 0 && isCalm() && !engine_.scheduler().hasTimers(); }
+
+std::optional<int> HostSession::stepsOfWaiting() const {
+    if (calmSteps_ == 0 || !isCalm()) return std::nullopt;
+    return engine_.scheduler().stepsUntilDue(stepSec());
 }
 
-bool HostSession::isAtRest() const { return idleSteps_ > 0 && isIdle(); }
+double HostSession::secondsUntilDue() const {
+    if (!isRunningFrames() || isAtRest()) return std::numeric_limits<double>::infinity();
+    // After a rest or the background the next advance() runs one step whatever the time.
+    const std::optional<int> waiting = stepsOfWaiting();
+    if (restarting_ || !waiting) return 0;
+    return steps_.secondsUntil(*waiting, stepSec());
+}
 
 void HostSession::draw(Canvas& canvas) const { director().drawScene(canvas); }
 

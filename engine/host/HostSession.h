@@ -44,7 +44,11 @@ class Canvas;
 //
 // Rest: once isAtRest() the next step would change nothing that shows, so a host may stop
 // stepping and drawing until input comes (or the game comes back from the background); the
-// first host frame after a rest runs one step, as no time passed for the game.
+// first host frame after a rest runs one step, as no time passed for the game. While only
+// timers wait, secondsUntilDue() says how long the host may sleep before its next frame; the
+// time slept is the game's, run as whole steps by the next advance(), so each timer fires on
+// the step it would in the headless runner:
+//   for (;;) { session.advance(elapsed, &canvas); sleep(session.secondsUntilDue()) or until input; }
 //
 // Input is given in design pixels (origin bottom-left, y up) or, from a host that knows only
 // its surface, in screen pixels (origin top-left) mapped through the view; both take effect
@@ -90,6 +94,11 @@ public:
     // level sees it is solved in the step its last wheel turns, and opens its door in the
     // next), so rest comes only after a step in which nothing ran.
     bool isAtRest() const;
+    // How long from the end of the last advance() the host may wait before its next one, with
+    // nothing to show meanwhile: 0 while anything runs or input is queued; while only timers
+    // wait, the wall time until the first falls due; infinity at rest and in the background,
+    // where only input (or the foreground) wakes the game. Input queued meanwhile makes it 0.
+    double secondsUntilDue() const;
     // Draws what the screen shows now onto `canvas`, without running a frame.
     void draw(Canvas& canvas) const;
     // Whether a frame would run now: false in the background.
@@ -132,8 +141,10 @@ private:
     std::unique_ptr<Application> app_;
     bool runStep();
     void restart();
-    // Nothing runs or waits: no action, fade, scene change, input or timer.
-    bool isIdle() const;
+    // Nothing runs: no action, fade, scene change or input (timers may wait).
+    bool isCalm() const;
+    // While only timers wait, the steps until the first falls due; none otherwise.
+    std::optional<int> stepsOfWaiting() const;
 
     std::function<void()> stepHook_;
     StepAccumulator steps_;
@@ -142,8 +153,9 @@ private:
     // The next advance() runs one step whatever the time: nothing was stepped since the last.
     bool restarting_ = true;
     bool stopped_ = false;
-    // Steps in a row that began and ended idle.
-    int idleSteps_ = 0;
+    // Steps in a row that began and ended calm and in which no timer was added, fired or
+    // removed.
+    int calmSteps_ = 0;
     FitMode fitMode_ = FitMode::Aspect;
 };
 

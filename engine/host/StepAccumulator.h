@@ -15,8 +15,11 @@ public:
     static constexpr double kSlackSec = 0.002;
 
     // The steps of `stepSec` seconds due after `elapsedSec` more seconds of wall time
-    // (negative counts as none).
-    int stepsFor(double elapsedSec, double stepSec);
+    // (negative counts as none). `waitedSec` is time the host let pass on purpose, sleeping
+    // until a timer with nothing else to run: it is owed in full, and the cap counts past it.
+    int stepsFor(double elapsedSec, double stepSec, double waitedSec = 0);
+    // The wall time from now after which `steps` steps are due (0 if they already are).
+    double secondsUntil(int steps, double stepSec) const;
     // Forgets what was left over, as after a pause or a rest.
     void reset() { owedSec_ = 0; }
 

@@ -33,7 +33,7 @@ float FramePacer::beginFrame() {
     started_ = true;
     lastBeginSec_ = now;
     if (fixedStep_) return float(intervalSec_);
-    return float(std::clamp(measured, 0.0, kMaxStepSec));
+    return float(std::max(measured, 0.0));
 }
 
 void FramePacer::endFrame(bool presented) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/host/StepAccumulator.h"
-
 #include <functional>
 
 namespace platform::desktop {
 
 // Hands each frame its time step and keeps frames at a steady rate. The step is the measured
-// time since the previous frame, capped where the session stops catching up, or exactly one
-// interval in fixed-step mode. Where the renderer waits for the display's vertical blank
+// time since the previous frame (the session decides what of a long one to drop: none of a
+// sleep until a timer), or exactly one interval in fixed-step mode. Where the renderer waits for the display's vertical blank
 // that wait sets the pace; where it does not (or the display runs faster than the wanted
 // rate) the pacer sleeps to the next deadline instead. It never spins.
 class FramePacer {
@@ -17,7 +15,6 @@ public:
     using Clock = std::function<double()>;
     using Sleeper = std::function<void(double seconds)>;
 
-    static constexpr double kMaxStepSec = engine::StepAccumulator::kMaxCatchUpSec;
     // Frames averaged before deciding whether vsync really holds the pace.
     static constexpr int kProbeFrames = 30;
 

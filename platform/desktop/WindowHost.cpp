@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -86,8 +87,10 @@ public:
 private:
     engine::Director& director() { return session_.director(); }
     void pumpEvents();
-    // Waits up to kStoppedWaitMs for an event and applies it; whether one came.
-    bool waitForEvent();
+    // Waits up to `timeoutMs` for an event and applies it; whether one came.
+    bool waitForEvent(int timeoutMs);
+    // How long the loop may sleep before the next frame: 0 for one now.
+    int msUntilDue() const;
     void apply(const HostInput& in);
     void runFrame();
     void enterBackground();
@@ -114,6 +117,9 @@ private:
     HangupSignal hangup_;
     bool quit_ = false;
     bool woken_ = false;  // an event ended a rest; the next frame runs whatever the session says
+    FramePacer::Clock clock_ = FramePacer::steadyClock();
+    // When the session's next step is due, from the end of the last frame (infinity at rest).
+    double dueAtSec_ = 0;
     int status_ = 0;
 };
 
@@ -153,13 +159,14 @@ int WindowSession::run() {
         // A stopped game wakes at least every kStoppedWaitMs, so a hang-up is seen there too.
         if (hangup_.isRaised()) break;
         if (!director().isAnimating()) {
-            waitForEvent();
+            waitForEvent(kStoppedWaitMs);
             continue;
         }
-        // At rest nothing would change on screen: sleep until something happens, then run a
-        // frame for it (an exposed window wants its picture again even with nothing queued).
-        if (session_.isAtRest() && !woken_) {
-            if (waitForEvent()) woken_ = true;
+        // Nothing would change on screen before the next timer, or at rest before input: sleep
+        // until then, and run a frame for whatever wakes the window sooner (an exposed window
+        // wants its picture again even with nothing queued).
+        if (const int sleepMs = woken_ ? 0 : msUntilDue(); sleepMs > 0) {
+            if (waitForEvent(sleepMs)) woken_ = true;
             continue;
         }
         pumpEvents();
@@ -201,17 +208,25 @@ void WindowSession::pumpEvents() {
     }
 }
 
-bool WindowSession::waitForEvent() {
+bool WindowSession::waitForEvent(int timeoutMs) {
     SDL_Event event;
     // Waiting for events, not polling: a stopped or resting game costs no processor time.
-    const bool woke = SDL_WaitEventTimeout(&event, kStoppedWaitMs);
+    const bool woke = SDL_WaitEventTimeout(&event, timeoutMs);
     if (woke) {
+        // At rest the time asleep was no frame's: the next one takes one interval. Asleep
+        // until a timer, it was the game's, and the next frame runs its steps.
+        if (session_.isAtRest() || !director().isAnimating()) pacer_->reset();
         if (const std::optional<HostInput> in = input_->map(event)) apply(*in);
-        // The time asleep was no frame's: the next one takes one interval.
-        pacer_->reset();
     }
     browser_.reap();
     return woke;
+}
+
+int WindowSession::msUntilDue() const {
+    const double leftSec = dueAtSec_ - clock_();
+    if (leftSec <= 0) return 0;
+    // A hang-up is looked for between waits; waking a millisecond late keeps the step due.
+    return leftSec >= kStoppedWaitMs / 1000.0 ? kStoppedWaitMs : int(std::ceil(leftSec * 1000));
 }
 
 void WindowSession::apply(const HostInput& in) {
@@ -263,6 +278,9 @@ void WindowSession::runFrame() {
     session_.setDrawableSize(window_->drawingSize());
     const bool drawing = session_.isRunningFrames();
     const int steps = session_.advance(dt, &window_->beginFrame());
+    // A recording keeps one step a frame (the pacer's fixed step), so it does not sleep through
+    // timers: each of its frames would credit one step only.
+    dueAtSec_ = clock_() + (recorder_ && !session_.isAtRest() ? 0 : session_.secondsUntilDue());
     for (int i = 0; recorder_ && i < steps; ++i) recorder_->frame();
     pacer_->endFrame(drawing && window_->presentFrame());
     browser_.reap();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,100 @@ TEST_F(HostSessionTest, AtRestOnlyInputAnActionOrATimerWakesTheGameAndTheFirstFr
     EXPECT_FALSE(session.isAtRest());
     EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
     EXPECT_TRUE(session.isAtRest());
+}
+
+// Like the splash: letters fly for `flightSec`, and a timer moves on `timerSec` after the start.
+// Counts the steps run and notes the one the timer fired on.
+struct TimedStart {
+    int steps = 0;
+    int firedOnStep = 0;
+
+    void begin(engine::HostSession& session, float flightSec, float timerSec) {
+        session.setStepHook([this] { ++steps; });
+        engine::Scene& scene = *session.director().runningScene();
+        scene.runAction(engine::MoveBy::create(flightSec, {100, 0}));
+        scene.scheduleOnce([this](float) { firedOnStep = steps; }, timerSec);
+    }
+};
+
+// A host that sleeps whenever the session lets it (waking `lateSec` after the time it was
+// given, as a real wait does), else frames at 60 Hz, until the timer has fired: the host frames
+// it made while the timer waited (from the first with a sleep allowed), and the wall time by then.
+struct SleepingHost {
+    int framesWaiting = 0;
+    double wallSec = 0;
+
+    SleepingHost(engine::HostSession& session, const TimedStart& start, double lateSec) {
+        bool waiting = false;
+        for (int frames = 0; frames < 10000 && start.firedOnStep == 0; ++frames) {
+            const double sleepSec = session.secondsUntilDue();
+            waiting = waiting || sleepSec > 0;
+            framesWaiting += waiting;
+            const double elapsedSec = sleepSec > 0 ? sleepSec + lateSec : 1.0 / 60;
+            // The first frame comes at the start, with nothing before it.
+            if (frames > 0) wallSec += elapsedSec;
+            session.advance(elapsedSec, nullptr);
+        }
+    }
+};
+
+TEST_F(HostSessionTest, WhileOnlyATimerWaitsAHostMaySleepUntilItAndItFiresOnTheHeadlessStep) {
+    struct WaitCase {
+        const char* name;
+        float flightSec, timerSec;
+        double lateSec;
+    };
+    const WaitCase kWaits[] = {
+        {"theSplashsHalfSecond", 2.0f, 2.5f, 0.0005},
+        {"secondsPastTheQuarterSecondCap", 0.5f, 4.0f, 0.0005},
+        {"aWakeOnTheDot", 0.5f, 3.0f, 0},
+        {"aTimerThatIsAFractionOfAStep", 0.2f, 1.234f, 0.001},
+    };
+    for (const auto& c : kWaits) {
+        SCOPED_TRACE(c.name);
+        engine::HostSession headless({.assetRoot = assets.root()});
+        ASSERT_TRUE(headless.start(makeApp(), nullptr, error)) << error;
+        TimedStart expected;
+        expected.begin(headless, c.flightSec, c.timerSec);
+        while (expected.firedOnStep == 0 && expected.steps < 10000) headless.frame(nullptr);
+
+        engine::HostSession session({.assetRoot = assets.root()});
+        ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+        TimedStart start;
+        start.begin(session, c.flightSec, c.timerSec);
+        EXPECT_EQ(session.secondsUntilDue(), 0) << "an action runs";
+        const SleepingHost host(session, start, c.lateSec);
+        EXPECT_EQ(start.firedOnStep, expected.firedOnStep);
+        // On time: no time lost to the catch-up cap, none gained.
+        EXPECT_NEAR(host.wallSec, (expected.firedOnStep - 1) / 60.0, 1.5 / 60);
+        // The calm step after the flight, the sleep, and the frame the timer fires in.
+        EXPECT_LE(host.framesWaiting, 3);
+        EXPECT_EQ(session.secondsUntilDue(), 0) << "what the timer did may answer in the next step";
+    }
+}
+
+TEST_F(HostSessionTest, ATimerWaitEndsAtInputAndAStallPastItsDueTimeIsCappedFromThere) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+    TimedStart start;
+    start.begin(session, 1.0f / 60, 1.0f);
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    const double waitSec = session.secondsUntilDue();
+    EXPECT_NEAR(waitSec, 58.0 / 60, 0.002) << "two of the timer's sixty steps have run";
+    session.keyReleased(engine::KeyCode::Back);
+    EXPECT_EQ(session.secondsUntilDue(), 0) << "input queued";
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);
+    // A machine asleep for a minute in the middle of the wait: the timer's steps run, and a
+    // quarter second past them, no more.
+    EXPECT_EQ(session.advance(60.0, nullptr), 56 + 15);
+    EXPECT_EQ(start.firedOnStep, 60);
+    session.advance(1.0 / 60, nullptr);
+    EXPECT_TRUE(session.isAtRest());
+    EXPECT_EQ(session.secondsUntilDue(), std::numeric_limits<double>::infinity());
+    ASSERT_TRUE(session.enterBackground());
+    EXPECT_EQ(session.secondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(HostSessionTest, InTheBackgroundAHostFrameRunsAndDrawsNothingAndTheFirstFrameBackIsOneStep) {

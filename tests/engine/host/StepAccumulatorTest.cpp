@@ -58,6 +58,18 @@ TEST(StepAccumulator, PastAQuarterSecondTimeIsDroppedOnceNotPlayedSlowly) {
     EXPECT_EQ(steps.stepsFor(kStep, kStep), 1);
 }
 
+TEST(StepAccumulator, TimeSleptUntilATimerIsOwedInFullAndTheCapCountsPastIt) {
+    StepAccumulator steps;
+    EXPECT_EQ(steps.stepsFor(0.5 * kStep, kStep), 0);
+    // Three seconds asleep until a timer 180 steps away: every step of it is run.
+    const double sleepSec = steps.secondsUntil(180, kStep);
+    EXPECT_NEAR(sleepSec, 179.5 * kStep, 0.003);
+    EXPECT_EQ(steps.stepsFor(sleepSec, kStep, 180 * kStep), 180) << "a host waking on the dot finds them due";
+    EXPECT_EQ(steps.secondsUntil(0, kStep), 0);
+    // Asleep far past the timer (a suspended machine), only a quarter second more is run.
+    EXPECT_EQ(steps.stepsFor(100.0, kStep, 180 * kStep), 180 + 15);
+}
+
 TEST(StepAccumulator, TimeGoingBackwardsRunsNothingAndAResetForgetsTheRemainder) {
     StepAccumulator steps;
     EXPECT_EQ(steps.stepsFor(-1.0, kStep), 0);

@@ -127,6 +127,46 @@ TEST_F(DirectorTest, OneShotTimerFiresOnceOnItsFrame) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(DirectorTest, ATimersDueStepIsTheStepItFiresOnCountedFromAnyStepBefore) {
+    engine.director().runWithScene(Scene::create(engine));
+    const Scheduler& scheduler = engine.scheduler();
+    EXPECT_EQ(scheduler.stepsUntilDue(testsupport::kFrame), std::nullopt) << "no timer";
+    struct DueCase {
+        const char* name;
+        float delaySec;
+        int firesOnStep;
+    };
+    const DueCase kDelays[] = {
+        {"noDelayFiresOnTheNextStep", 0, 1},
+        {"oneStep", 1.0f / 60, 1},
+        {"justOverOneStep", 1.01f / 60, 2},
+        {"theSplashsMenuTimer", 2.5f, 150},
+        {"aFractionOfAStepRoundsUp", 3.7f, 222},
+        {"tenSeconds", 10, 600},
+        {"aWholeMinute", 60, 3600},
+    };
+    for (const auto& c : kDelays) {
+        SCOPED_TRACE(c.name);
+        int fired = 0;
+        engine.director().runningScene()->scheduleOnce([&](float) { ++fired; }, c.delaySec);
+        for (int step = 1; fired == 0 && step <= c.firesOnStep; ++step) {
+            // Asked before each step, the answer counts down to the step the timer fires on.
+            ASSERT_EQ(scheduler.stepsUntilDue(testsupport::kFrame), c.firesOnStep - step + 1)
+                << "step " << step;
+            frames(1);
+            ASSERT_EQ(fired, step == c.firesOnStep ? 1 : 0) << "step " << step;
+        }
+        EXPECT_EQ(scheduler.stepsUntilDue(testsupport::kFrame), std::nullopt);
+    }
+    // The earliest of several; a timer of a node that is not running does not count.
+    auto* late = engine.director().runningScene()->addChild(std::make_unique<Node>(engine));
+    late->scheduleOnce([](float) {}, 1);
+    engine.director().runningScene()->scheduleOnce([](float) {}, 0.5f);
+    Node detached(engine);
+    detached.scheduleOnce([](float) {}, 0.1f);
+    EXPECT_EQ(scheduler.stepsUntilDue(testsupport::kFrame), 30);
+}
+
 TEST_F(DirectorTest, TheViewMapsScreenPointsThroughItsFitTheWholeDesignAreaVisible) {
     struct Case {
         const char* name;

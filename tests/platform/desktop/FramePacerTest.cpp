@@ -34,12 +34,12 @@ TEST(FramePacer, StepIsTheMeasuredTimeSinceTheLastFrame) {
     EXPECT_NEAR(p.beginFrame(), 0.005, 1e-6);
 }
 
-TEST(FramePacer, LongStallIsCappedWhereTheSessionStopsCatchingUp) {
+TEST(FramePacer, ALongGapIsPassedOnWholeForTheSessionToCapOrOweToATimer) {
     FakeTime t;
     FramePacer p = t.pacer(false);
     p.beginFrame();
     t.now += 2.5;
-    EXPECT_FLOAT_EQ(p.beginFrame(), float(FramePacer::kMaxStepSec));
+    EXPECT_NEAR(p.beginFrame(), 2.5, 1e-6);
 }
 
 TEST(FramePacer, ResetMakesTheNextStepOneInterval) {
