@@ -204,7 +204,7 @@
     console[level](line);
   }
 
-  var frames = { started: false, game: 0, firstMs: null, cpuMs: [] };
+  var frames = { started: false, game: 0, animation: 0, firstMs: null, cpuMs: [] };
   window.riddlePage = {
     openTab: function (url) { window.open(url, '_blank', 'noopener'); },
     saveData: saveData,
@@ -225,6 +225,7 @@
         keepOffline();
       }
       frames.game = gameFrames;
+      frames.animation += 1;
       if (!drawn) return;
       if (frames.firstMs === null) frames.firstMs = performance.now();
       if (frames.cpuMs.length < 100000) frames.cpuMs.push(cpuMs);

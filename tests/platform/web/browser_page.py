@@ -132,6 +132,13 @@ class Page:
         self.wait_for(lambda: self.game_frame() >= target or self.is_at_rest(), f"{n} game frames",
                       timeout=timeout)
 
+    def run_animation_frames(self, n, timeout=30):
+        """Lets n of the browser's animation frames pass, at rest or not: what the page polls
+        (gamepads) is read once an animation frame."""
+        target = self.script("return riddlePage.frames.animation") + n
+        self.wait_for(lambda: self.script("return riddlePage.frames.animation") >= target,
+                      f"{n} animation frames", timeout=timeout)
+
     def mark(self):
         """Where the events read so far end, for waiting on what comes after."""
         return len(self.read_console())

@@ -155,17 +155,21 @@ navigator.getGamepads = function () {
 PAD_A, PAD_UP, PAD_DOWN = 0, 12, 13
 
 
+# A pad is polled, not heard: a press must last until the page has read it, even at rest,
+# where no game frame would pass to wait for.
 def pad_press(page, button):
     page.script(f"testPad.buttons[{button}] = 1")
-    page.run_frames(2)
+    page.run_animation_frames(2)
     page.script(f"testPad.buttons[{button}] = 0")
+    page.run_animation_frames(2)
     page.run_frames(2)
 
 
 def pad_stick(page, x):
     page.script(f"testPad.axes[0] = {x}")
-    page.run_frames(2)
+    page.run_animation_frames(2)
     page.script("testPad.axes[0] = 0")
+    page.run_animation_frames(2)
     page.run_frames(2)
 
 
