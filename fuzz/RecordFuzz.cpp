@@ -1,8 +1,8 @@
 // The window's recording: any run of inputs and frames, written by the recorder, reads back as
 // a script that holds the same inputs, at the same points, and the same number of frames.
 #include "fuzz/FuzzScratch.h"
+#include "platform/common/ScriptRecorder.h"
 #include "platform/desktop/Script.h"
-#include "platform/desktop/ScriptRecorder.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <cstdint>
@@ -26,7 +26,7 @@ Kind touchKind(engine::TouchPhase phase) {
 }
 
 // Plays what the bytes say into `recorder` as the window host would, and remembers it.
-Played play(FuzzedDataProvider& in, platform::desktop::ScriptRecorder& recorder) {
+Played play(FuzzedDataProvider& in, platform::common::ScriptRecorder& recorder) {
     Played played;
     bool stopped = false;
     auto frame = [&] {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Played played;
     {
         std::string error;
-        auto recorder = platform::desktop::ScriptRecorder::create(file, error);
+        auto recorder = platform::common::ScriptRecorder::create(file, error);
         if (!recorder) std::abort();
         played = play(in, *recorder);
     }

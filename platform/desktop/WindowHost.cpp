@@ -7,13 +7,13 @@
 #include "game/app/StartHook.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/common/ProgramLog.h"
+#include "platform/common/ScriptRecorder.h"
 #include "platform/desktop/AudioDevice.h"
 #include "platform/desktop/BrowserLauncher.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/HangupSignal.h"
 #include "platform/desktop/InputMapper.h"
-#include "platform/desktop/ScriptRecorder.h"
 #include "platform/desktop/VideoSubsystem.h"
 #include "platform/desktop/Window.h"
 
@@ -27,6 +27,8 @@
 
 namespace platform::desktop {
 namespace {
+
+using platform::common::ScriptRecorder;
 
 constexpr const char* kTitle = "Riddle Wheels";
 constexpr int kStoppedWaitMs = 500;

@@ -53,6 +53,14 @@ void setTestClock(JNIEnv*, jclass, jdouble seconds) {
 
 jint liveTextures(JNIEnv*, jclass) { return jint(jniHost().textureCount()); }
 
+void printEvents(JNIEnv* env, jclass, jstring path) {
+    guardedCall("printEvents", [&] { jniHost().printEventsTo(path ? toUtf8(env, path) : std::string()); });
+}
+
+void printDump(JNIEnv*, jclass) {
+    guardedCall("printDump", [] { jniHost().printDump(); });
+}
+
 }  // namespace
 
 void registerDiagnostics(JNIEnv* env) {
@@ -69,6 +77,8 @@ void registerDiagnostics(JNIEnv* env) {
         nativeMethod("runOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)I", runOnNativeThread),
         nativeMethod("setTestClock", "(D)V", setTestClock),
         nativeMethod("liveTextures", "()I", liveTextures),
+        nativeMethod("printEvents", "(Ljava/lang/String;)V", printEvents),
+        nativeMethod("printDump", "()V", printDump),
     };
     env->RegisterNatives(type.get(), methods, jint(std::size(methods)));
     clearPendingException(env, "registering the natives of RiddleDiagnostics");

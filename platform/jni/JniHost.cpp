@@ -7,10 +7,16 @@
 #include "engine/host/HostSession.h"
 #include "engine/render/gles2/Gles2Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 #include "game/app/RequiredAssets.h"
 #include "game/screens/SoundSwitch.h"
+#include "platform/common/EventPrinter.h"
+#include "platform/common/SessionRecording.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
 
 namespace platform::jni {
 namespace {
@@ -46,6 +52,9 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
         case Stage::Running:
             if (engine::GLView* view = session_->director().openGLView())
                 view->setFrameSize(frameSizeOf(width, height));
+            if (recording_ && recording_->hasBegun())
+                recording_->note("The surface is now " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " pixels.");
             break;
     }
 }
@@ -58,8 +67,19 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     if (const auto problem = dataDirProblem(dataDir))
         return refuseStart(check->verdict() ? unusableAssetProblem(*check->verdict()) : *problem);
     if (!check->splashServes()) return refuseStart(unusableAssetProblem(*check->verdict()));
-    auto session = std::make_unique<engine::HostSession>(engine::EngineConfig{
-        .assetRoot = std::move(assetDir), .dataDir = std::move(dataDir), .java = &java_});
+    if (!eventFile_.empty()) {
+        events_.reset(std::fopen(eventFile_.c_str(), "we"));
+        if (events_) printer_ = std::make_unique<platform::common::EventPrinter>(events_.get(), stepsRun_);
+        else engine::libraryLog(engine::LogPriority::Error, "cannot print events to " + eventFile_.string());
+    }
+    stepsRun_ = 0;
+    dumpedAt_ = -1;
+    const std::filesystem::path dataDirOfSession = dataDir;
+    auto session =
+        std::make_unique<engine::HostSession>(engine::EngineConfig{.assetRoot = std::move(assetDir),
+                                                                   .dataDir = std::move(dataDir),
+                                                                   .java = &java_,
+                                                                   .observer = printer_.get()});
     std::string error;
     if (!session->prepare(std::move(app_), error)) {
         engine::libraryLog(engine::LogPriority::Error, error);
@@ -74,17 +94,78 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
     framesRun_ = 0;
     session_->setFitMode(fitMode_);
     session_->setDrawableSize({float(width), float(height)});
+    // Every logic step, however many a frame runs: the recording and the test's events count them.
+    session_->setStepHook([this] {
+        ++stepsRun_;
+        if (recording_ && recording_->hasBegun()) recording_->beforeStep(*session_);
+    });
     clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
         engine::libraryLog(engine::LogPriority::Error, error);
         shutdown();
+        return;
     }
+    beginRecording(dataDirOfSession);
+}
+
+void JniHost::startRecording(const std::filesystem::path& file) {
+    if (recording_) {
+        engine::libraryLog(engine::LogPriority::Warn, "startRecording() while recording to " +
+                                                          recording_->file().string() +
+                                                          " does nothing: call stopRecording() first");
+        return;
+    }
+    if (isRunning()) {
+        engine::libraryLog(
+            engine::LogPriority::Warn,
+            "startRecording() while the game runs does nothing: a recording replays from the "
+            "game's start, so call it before surfaceReady() (after shutdown() for a new game)");
+        return;
+    }
+    std::string error;
+    recording_ = platform::common::SessionRecording::create(file, error);
+    if (!recording_) engine::libraryLog(engine::LogPriority::Error, error);
+}
+
+void JniHost::beginRecording(const std::filesystem::path& dataDir) {
+    if (!recording_) return;
+    std::string error;
+    if (recording_->begin(*session_, {float(surfaceWidth_), float(surfaceHeight_)}, dataDir, error)) return;
+    engine::libraryLog(engine::LogPriority::Error, error + "; the game goes on unrecorded");
+    recording_.reset();
+}
+
+void JniHost::stopRecording() {
+    if (!recording_) {
+        warnOnce("stop without start",
+                 "stopRecording() with no recording going does nothing: call "
+                 "startRecording(path) before surfaceReady() first");
+        return;
+    }
+    if (!recording_->hasBegun())
+        engine::libraryLog(
+            engine::LogPriority::Info,
+            "stopRecording(): no game started since startRecording(), so nothing was written to " +
+                recording_->file().string());
+    endRecording();
+}
+
+// Writes the recording out whole and closes it, if a game was recorded.
+void JniHost::endRecording() {
+    if (!recording_) return;
+    std::string error;
+    if (recording_->hasBegun() && !recording_->finish(session_.get(), error))
+        engine::libraryLog(engine::LogPriority::Error, error);
+    recording_.reset();
 }
 
 void JniHost::setFitStretch(bool stretch) {
     fitMode_ = stretch ? engine::FitMode::Stretch : engine::FitMode::Aspect;
     if (!isRunning()) return;
+    if (recording_ && recording_->hasBegun())
+        recording_->note(stretch ? "From here the design is stretched over the surface (fit stretch)."
+                                 : "From here the design keeps its shape (fit aspect).");
     session_->setFitMode(fitMode_);
     session_->setDrawableSize({float(surfaceWidth_), float(surfaceHeight_)});
 }
@@ -110,7 +191,8 @@ bool JniHost::frame() {
     }
     ++framesRun_;
     session_->advance(clock_.step(), canvas());
-    return session_->isRunningFrames() && !session_->isAtRest();
+    const bool holdsInput = recording_ && recording_->holdsInput();
+    return session_->isRunningFrames() && (!session_->isAtRest() || holdsInput);
 }
 
 bool JniHost::isUsable(std::string_view call) {
@@ -160,24 +242,34 @@ std::size_t JniHost::textureCount() const { return canvas_ ? canvas_->textureCou
 
 void JniHost::touch(engine::TouchPhase phase, int id, float x, float y) {
     static constexpr const char* kNames[] = {"touchBegan", "touchMoved", "touchEnded", "touchCancelled"};
-    if (isUsable(kNames[int(phase)])) session_->touchOnScreen(phase, id, {x, y});
+    if (!isUsable(kNames[int(phase)])) return;
+    if (!recording_ || !recording_->hasBegun()) return session_->touchOnScreen(phase, id, {x, y});
+    if (const engine::GLView* view = session_->director().openGLView())
+        recording_->touch(phase, id, view->screenToDesign({x, y}));
 }
 
 void JniHost::keyReleased(int keyCode) {
-    if (isUsable("keyReleased")) session_->keyReleased(engine::KeyCode(keyCode));
+    if (!isUsable("keyReleased")) return;
+    if (recording_ && recording_->hasBegun()) recording_->key(engine::KeyCode(keyCode));
+    else session_->keyReleased(engine::KeyCode(keyCode));
 }
 
 void JniHost::pause() {
-    if (isUsable("pause")) session_->enterBackground();
+    if (isUsable("pause") && session_->enterBackground() && recording_ && recording_->hasBegun())
+        recording_->background();
 }
 
 // No time passes in the background: the first frame back is a first frame.
 void JniHost::resume() {
-    if (isUsable("resume") && session_->enterForeground()) clock_.restart();
+    if (!isUsable("resume") || !session_->enterForeground()) return;
+    clock_.restart();
+    if (recording_ && recording_->hasBegun()) recording_->foreground();
 }
 
 void JniHost::shutdown() {
     if (!isRunning()) return;
+    // Before the session goes: a recording in progress is written out whole.
+    if (recording_ && recording_->hasBegun()) endRecording();
     check_.reset();
     // GL names are per context: freeing ours in another one would free what it made.
     if (canvas_ && currentGlContext() != context_) canvas_->contextLost();
@@ -188,11 +280,27 @@ void JniHost::shutdown() {
         app_ = session_->releaseApplication();
         session_.reset();
     }
+    printer_.reset();
+    events_.reset();
     stage_ = Stage::ShutDown;
 }
 
+void JniHost::printEventsTo(const std::filesystem::path& file) { eventFile_ = file; }
+
+void JniHost::printDump() {
+    // One a step is enough: frames that ran none show what the last one did.
+    if (dumpedAt_ == stepsRun_) return;
+    dumpedAt_ = stepsRun_;
+    if (printer_ && isRunning() && session_->director().runningScene())
+        printer_->print("dump", {{"scene", engine::dumpNode(*session_->director().runningScene())}});
+}
+
 void JniHost::toggleSound() {
-    if (isRunning()) game::SoundSwitch::toggle(session_->engine());
+    if (!isRunning()) return;
+    if (recording_ && recording_->hasBegun())
+        recording_->note(
+            "toggleSound() here: a script has no such command, so the replay keeps its sound as it was.");
+    game::SoundSwitch::toggle(session_->engine());
 }
 
 void JniHost::renderAudio(std::int16_t* out, int frames) {

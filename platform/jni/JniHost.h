@@ -5,6 +5,8 @@
 #include "engine/input/Touch.h"
 #include "platform/jni/JniJavaStaticCalls.h"
 
+#include <cstdio>
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,6 +29,11 @@ class Gles2Canvas;
 namespace game {
 class AssetCheck;
 }
+
+namespace platform::common {
+class EventPrinter;
+class SessionRecording;
+}  // namespace platform::common
 
 namespace platform::jni {
 
@@ -79,6 +86,13 @@ public:
     // the game thread hands the mixer its requests without waiting on a mix.
     void renderAudio(std::int16_t* out, int frames);
 
+    // Records the next game started (surfaceReady) from its start to stopRecording() or
+    // shutdown() as a headless script in `file` (SessionRecording says how). Misuse (a second
+    // start, a start while a game runs, a file that cannot be written) is said on the host
+    // log and changes nothing.
+    void startRecording(const std::filesystem::path& file);
+    void stopRecording();
+
     bool isRunning() const { return stage_ == Stage::Running; }
     // The Java calls the game makes through this host, from any thread.
     JniJavaStaticCalls& java() { return java_; }
@@ -88,11 +102,18 @@ public:
     std::size_t textureCount() const;
     // The screen the running scene shows; none while the game does not run.
     std::optional<std::string> runningScreen() const;
+    // For tests: from the next start on, what the game does is written to `file` as the
+    // headless runner prints it (JSON events a line, `frame` counting logic steps).
+    void printEventsTo(const std::filesystem::path& file);
+    // For tests: the running scene as a `dump` event among them, unless no step ran since the last.
+    void printDump();
 
 private:
     enum class Stage { NotStarted, Running, ShutDown };
 
     void launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir);
+    void beginRecording(const std::filesystem::path& dataDir);
+    void endRecording();
     // Whether the game runs for `call`; when not, says once what to call first.
     bool isUsable(std::string_view call);
     void misuse(std::string_view call);
@@ -118,6 +139,13 @@ private:
     bool hasContext_ = false;        // surfaceCreated() has said a GL context is current
     const void* context_ = nullptr;  // the one it said, whose the canvas's GL objects are
     std::set<std::string> warned_;
+    std::unique_ptr<platform::common::SessionRecording> recording_;
+    // Tests' event stream (printEventsTo) and the logic steps it counts.
+    std::filesystem::path eventFile_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> events_{nullptr, std::fclose};
+    std::unique_ptr<platform::common::EventPrinter> printer_;
+    long stepsRun_ = 0;
+    long dumpedAt_ = -1;
     // The running session's mixer, for the audio thread; set and cleared under audioMutex_
     // around the session's start and end, so a render never reaches a freed mixer.
     std::mutex audioMutex_;

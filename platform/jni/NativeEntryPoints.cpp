@@ -93,6 +93,21 @@ jint renderAudio(JNIEnv* env, jclass, jshortArray pcm, jint frames) {
     return written;
 }
 
+void startRecording(JNIEnv* env, jclass, jstring path) {
+    guardedCall("startRecording", [&] {
+        if (!path) {
+            engine::libraryLog(engine::LogPriority::Error,
+                               "startRecording(null) records nothing: pass the path of a file to write");
+            return;
+        }
+        jniHost().startRecording(toUtf8(env, path));
+    });
+}
+
+void stopRecording(JNIEnv*, jclass) {
+    guardedCall("stopRecording", [] { jniHost().stopRecording(); });
+}
+
 jstring runningScreen(JNIEnv* env, jclass) {
     jstring name = nullptr;
     guardedCall("runningScreen", [&] {
@@ -120,6 +135,8 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
         nativeMethod("runningScreen", "()Ljava/lang/String;", runningScreen),
         nativeMethod("toggleSound", "()V", toggleSound),
         nativeMethod("renderAudio", "([SI)I", renderAudio),
+        nativeMethod("startRecording", "(Ljava/lang/String;)V", startRecording),
+        nativeMethod("stopRecording", "()V", stopRecording),
     };
     const jint rc = env->RegisterNatives(nativeClass, methods, jint(std::size(methods)));
     if (clearPendingException(env, "registering the natives of RiddleNative") || rc != JNI_OK) {

@@ -45,7 +45,7 @@ endif()
 string(REPLACE "|" ";" scenario_args "${ARGS}")
 string(REPLACE "|" ";" EXPECT "${EXPECT}")
 execute_process(
-  COMMAND ${launch} ${JAVA} -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root} -Driddle.references=${references}
+  COMMAND ${launch} ${JAVA} -Xcheck:jni --enable-native-access=ALL-UNNAMED -Djava.library.path=${LIB_DIR} -Driddle.assets=${asset_root} -Driddle.references=${references} -Driddle.program=${RIDDLE}
           -cp ${LAUNCHER_CLASSES} harness.Launcher ${GAME_CLASSPATH} ${SCENARIO} ${scenario_args}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 600)
 message("--- stdout\n${out}--- stderr\n${err}---")

@@ -85,4 +85,19 @@ public final class RiddleNative {
 
     /** The screen showing now (such as "MainMenuScene" or "Level3"), or null while none runs. */
     public static native String runningScreen();
+
+    /**
+     * Records the next game that surfaceReady starts, from its start, as a script for the
+     * riddle program: {@code riddle --headless --screen WxH --script path} replays it step for
+     * step to the same screens, events and store.json. Call it before surfaceReady (after
+     * shutdown for a new game). While recording the game hears one finger, as a script has one:
+     * a second finger down while the first is held is not given to the game. The file is written
+     * whole and atomically when the game starts, each time it pauses and when the recording
+     * ends; an app killed meanwhile leaves it as of its last pause. A bad path is said on the
+     * log and records nothing.
+     */
+    public static native void startRecording(String path);
+
+    /** Ends the recording (shutdown ends it too) and writes it out; the game goes on. */
+    public static native void stopRecording();
 }

@@ -28,6 +28,7 @@ final class GameDriver implements AutoCloseable {
     private double clockSec = 1000;
     private double framePeriodSec = 1.0 / 60;
     private boolean swapsBuffers = false;
+    private boolean dumpsScene = false;
     private boolean stretched = false;
 
     GameDriver(int width, int height) throws IOException {
@@ -57,12 +58,18 @@ final class GameDriver implements AutoCloseable {
         swapsBuffers = true;
     }
 
+    /** Each frame from now on ends with a dump of the scene among the events (printEvents). */
+    void dumpAfterEachFrame() {
+        dumpsScene = true;
+    }
+
     /** One frame, a frame period after the previous one. */
     void frame() {
         clockSec += framePeriodSec;
         RiddleDiagnostics.setTestClock(clockSec);
         RiddleNative.frame();
         if (swapsBuffers) TestGl.swapBuffers();
+        if (dumpsScene) RiddleDiagnostics.printDump();
     }
 
     /** The surface made anew at another size, as after a rotation. */

@@ -23,4 +23,13 @@ public final class RiddleDiagnostics {
 
     /** GL textures the renderer holds for pictures. */
     public static native int liveTextures();
+
+    /**
+     * From the next surfaceReady that starts a game on, what it does is written to path as
+     * the headless runner prints it: one JSON event a line, frame counting logic steps.
+     */
+    public static native void printEvents(String path);
+
+    /** The running scene as a dump event among those events. */
+    public static native void printDump();
 }

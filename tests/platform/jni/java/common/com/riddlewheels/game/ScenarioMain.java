@@ -28,7 +28,8 @@ public final class ScenarioMain {
             Map.entry("gl-fit", GlFitScenario::new),
             Map.entry("gl-soak", GlSoakScenario::new),
             Map.entry("first-frame", FirstFrameScenario::new),
-            Map.entry("audio", AudioScenario::new));
+            Map.entry("audio", AudioScenario::new),
+            Map.entry("record-replay", RecordReplayScenario::new));
 
     private ScenarioMain() {}
 

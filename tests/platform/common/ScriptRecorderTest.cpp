@@ -1,4 +1,4 @@
-#include "platform/desktop/ScriptRecorder.h"
+#include "platform/common/ScriptRecorder.h"
 
 #include "platform/desktop/Script.h"
 #include "tests/support/FixtureAssets.h"
@@ -9,10 +9,12 @@
 #include <fstream>
 #include <sstream>
 
-namespace platform::desktop {
+namespace platform::common {
 namespace {
 
 using engine::TouchPhase;
+using platform::desktop::Command;
+using platform::desktop::parseScript;
 using Kind = Command::Kind;
 
 struct Recording {
@@ -181,4 +183,4 @@ TEST(ScriptRecorder, UnwritableFileIsAOneLineReason) {
 }
 
 }  // namespace
-}  // namespace platform::desktop
+}  // namespace platform::common

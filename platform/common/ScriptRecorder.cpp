@@ -1,11 +1,12 @@
-#include "platform/desktop/ScriptRecorder.h"
+#include "platform/common/ScriptRecorder.h"
 
+#include "engine/host/HostLog.h"
 #include "engine/input/KeyNames.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace platform::desktop {
+namespace platform::common {
 namespace {
 
 const char* touchCommand(engine::TouchPhase phase) {
@@ -50,11 +51,17 @@ std::unique_ptr<ScriptRecorder> ScriptRecorder::create(const std::filesystem::pa
     return recorder;
 }
 
+std::unique_ptr<ScriptRecorder> ScriptRecorder::inMemory() {
+    return std::unique_ptr<ScriptRecorder>(new ScriptRecorder(nullptr));
+}
+
 ScriptRecorder::~ScriptRecorder() {
+    if (!out_) return;
     writeFrames();
     // Closed here rather than by the handle, since a failed close means a lost recording.
     if (std::fclose(out_.release()) != 0 && !reportedFailure_)
-        std::fprintf(stderr, "riddle: cannot finish the recording: %s\n", std::strerror(errno));
+        engine::libraryLog(engine::LogPriority::Error,
+                           std::string("cannot finish the recording: ") + std::strerror(errno));
 }
 
 void ScriptRecorder::touch(engine::TouchPhase phase, engine::Vec2 point) {
@@ -95,12 +102,24 @@ void ScriptRecorder::writeInput(const std::string& line) {
     writeLine(line);
 }
 
+void ScriptRecorder::comment(std::string_view text) { writeLine("# " + std::string(text)); }
+
+std::string ScriptRecorder::text() const {
+    return pendingFrames_ == 0 ? text_ : text_ + "frames " + std::to_string(pendingFrames_) + "\n";
+}
+
 void ScriptRecorder::writeLine(const std::string& line) {
+    if (!out_) {
+        text_ += line;
+        text_ += '\n';
+        return;
+    }
     if (std::fprintf(out_.get(), "%s\n", line.c_str()) < 0 || std::fflush(out_.get()) != 0) {
         if (!reportedFailure_)
-            std::fprintf(stderr, "riddle: cannot write the recording: %s\n", std::strerror(errno));
+            engine::libraryLog(engine::LogPriority::Error,
+                               std::string("cannot write the recording: ") + std::strerror(errno));
         reportedFailure_ = true;
     }
 }
 
-}  // namespace platform::desktop
+}  // namespace platform::common

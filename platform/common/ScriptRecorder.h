@@ -8,16 +8,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
-namespace platform::desktop {
+namespace platform::common {
 
 // Writes the game as played as a headless script that replays it: each input on its own
 // line before the frame that delivers it, and the frames between inputs as `frames N`.
-// Lines are written as they happen, so a run that ends early keeps what it recorded.
+// Touches are the script's one finger, in design pixels. The window writes the lines through
+// to its file as they happen, so a run that ends early keeps what it recorded; the phone keeps
+// them in memory (text()) and writes the file out whole at moments of its own.
 class ScriptRecorder {
 public:
-    // Creates (or empties) `file`; on failure returns null and a one-line reason in `error`.
+    // Creates (or empties) `file` and writes through to it; on failure returns null and a
+    // one-line reason in `error`.
     static std::unique_ptr<ScriptRecorder> create(const std::filesystem::path& file, std::string& error);
+    // Keeps the script in memory only, for a host that writes it out itself.
+    static std::unique_ptr<ScriptRecorder> inMemory();
     // Writes the frames counted since the last input.
     ~ScriptRecorder();
     ScriptRecorder(const ScriptRecorder&) = delete;
@@ -35,6 +41,11 @@ public:
     void foreground();
     // One frame ran.
     void frame();
+    // A `# text` line, for the reader: the replay skips it.
+    void comment(std::string_view text);
+
+    // What an in-memory recorder holds so far, the frames since the last input included.
+    std::string text() const;
 
 private:
     struct FileCloser {
@@ -47,11 +58,12 @@ private:
     void writeLine(const std::string& line);
     void writeFrames();
 
-    FilePtr out_;
+    FilePtr out_;  // null: the lines go to text_
+    std::string text_;
     long pendingFrames_ = 0;
     // The frame a `key` or `step` line runs, not yet seen run.
     bool owesKeyFrame_ = false;
     bool reportedFailure_ = false;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform::common
