@@ -82,6 +82,8 @@ void ScriptRecorder::background() { writeInput("background"); }
 
 void ScriptRecorder::foreground() { writeInput("foreground"); }
 
+void ScriptRecorder::sound() { writeInput("sound"); }
+
 void ScriptRecorder::frame() {
     if (owesKeyFrame_) owesKeyFrame_ = false;
     else ++pendingFrames_;

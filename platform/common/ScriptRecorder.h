@@ -39,6 +39,8 @@ public:
     void step(engine::Vec2 point, int steps);
     void background();
     void foreground();
+    // Sound and music switched at once, between frames, as the phone's toggleSound() does.
+    void sound();
     // One frame ran.
     void frame();
     // A `# text` line, for the reader: the replay skips it.

@@ -62,6 +62,8 @@ public:
     // A step begins: hands `session` what it delivers and writes it down.
     void beforeStep(engine::HostSession& session);
 
+    // Sound and music switched now (toggleSound()), not at a step: so is the script's `sound`.
+    void sound() { recorder_->sound(); }
     // The game went to the background (written out at once) or came back.
     void background();
     void foreground();

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
 #include "game/app/StartHook.h"
+#include "game/screens/SoundSwitch.h"
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostStandIn.h"
 #include "platform/common/ProgramLog.h"
@@ -153,6 +154,9 @@ bool Runner::execute(const Command& c, const Script& script) {
             break;
         case Kind::Foreground:
             session_.enterForeground();
+            break;
+        case Kind::Sound:
+            game::SoundSwitch::toggle(session_.engine());
             break;
         case Kind::Dump:
             printer_.print("dump", {{"scene", engine::dumpNode(*session_.director().runningScene())}});

@@ -98,6 +98,7 @@ Reason readWait(std::istringstream& words, Command& c) {
 Reason readArguments(const std::string& name, std::istringstream& words, Command& c, std::string& file) {
     static const std::map<std::string, Kind> kPlain = {{"background", Kind::Background},
                                                        {"foreground", Kind::Foreground},
+                                                       {"sound", Kind::Sound},
                                                        {"dump", Kind::Dump},
                                                        {"quit", Kind::Quit}};
     static const std::map<std::string, Kind> kTouch = {

@@ -24,6 +24,7 @@ struct Command {
         Step,
         Background,
         Foreground,
+        Sound,
         Dump,
         Screenshot,
         Quit

@@ -297,9 +297,7 @@ void JniHost::printDump() {
 
 void JniHost::toggleSound() {
     if (!isRunning()) return;
-    if (recording_ && recording_->hasBegun())
-        recording_->note(
-            "toggleSound() here: a script has no such command, so the replay keeps its sound as it was.");
+    if (recording_ && recording_->hasBegun()) recording_->sound();
     game::SoundSwitch::toggle(session_->engine());
 }
 

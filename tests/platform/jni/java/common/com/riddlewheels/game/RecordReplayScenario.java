@@ -15,7 +15,7 @@ import java.util.stream.Stream;
  * riddle program's headless runner at the same --screen to the same events (screens, fades,
  * store writes, host calls, each at the same logic step), the same final scene dump and the
  * same store.json. The session has taps, swipes from a margin, a second finger, the back key
- * (once with a touch behind it in the same step), pauses with input waiting, and frames at
+ * (once with a touch behind it in the same step), pauses with input waiting, toggleSound, and frames at
  * 37 Hz, 144 Hz and a stall, so that frames run two steps, none, or many. The phone dumps the
  * scene after every frame and the replay at the same steps, so an input the recording drops or
  * writes a step off shows in the first dump after it. Misuse of the two calls is said on the
@@ -46,15 +46,15 @@ final class RecordReplayScenario implements Scenario {
                     "the recording is on disk from the start, naming the screen:\n" + read(recording));
             play(game);
             final String store = game.storeText();
-            Check.isTrue(store.contains("\"BestLevel\": 2") || store.contains("\"BestLevel\":2"),
-                    "level 1 solved on the phone: " + store);
+            Check.isTrue(store.replace(" ", "").contains("\"BestLevel\":2"), "level 1 solved on the phone: " + store);
+            Check.isTrue(store.replace(" ", "").contains("\"SoundOn\":0"), "sound off on the phone: " + store);
             // Shutting down while recording writes the recording out whole.
             RiddleNative.shutdown();
             RiddleNative.stopRecording();
             Check.equal(List.of("phone-events.jsonl", "session.script"), namesIn(work), "files of the recording");
             final String script = read(recording);
             Check.isTrue(script.endsWith("# The end of the recording.\n"), "a whole recording:\n" + script);
-            for (String command : List.of("down ", "move ", "up ", "key back", "background", "foreground"))
+            for (String command : List.of("down ", "move ", "up ", "key back", "background", "foreground", "sound"))
                 Check.isTrue(script.contains("\n" + command), "the recording holds " + command + ":\n" + script);
             Check.equal(store, game.storeText(), "store.json after the recording ended");
 
@@ -148,7 +148,10 @@ final class RecordReplayScenario implements Scenario {
         RiddleNative.pause();
         game.frames(3);
         RiddleNative.resume();
-        game.frames(40);
+        game.frames(10);
+        // Sound off between two frames: the script's sound command does it at the same step.
+        RiddleNative.toggleSound();
+        game.frames(30);
     }
 
     // A finger from x0 to x1 across the middle of the surface in four moves, a frame each.
