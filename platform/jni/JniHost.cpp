@@ -40,6 +40,7 @@ JniHost& jniHost() {
 
 void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir,
                            std::filesystem::path dataDir) {
+    const bool resized = width != surfaceWidth_ || height != surfaceHeight_;
     surfaceWidth_ = width;
     surfaceHeight_ = height;
     if (session_) session_->setDrawableSize({float(width), float(height)});
@@ -52,7 +53,7 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
         case Stage::Running:
             if (engine::GLView* view = session_->director().openGLView())
                 view->setFrameSize(frameSizeOf(width, height));
-            if (recording_ && recording_->hasBegun())
+            if (resized && recording_ && recording_->hasBegun())
                 recording_->note("The surface is now " + std::to_string(width) + "x" +
                                  std::to_string(height) + " pixels.");
             break;
