@@ -88,8 +88,10 @@ final class RecordReplayScenario implements Scenario {
     }
 
     private static void play(GameDriver game) {
+        // The splash at 12 Hz: five steps a frame.
+        game.setFrameRate(12);
+        game.framesUntil("MainMenuScene", 100);
         game.setFrameRate(37);
-        game.framesUntil("MainMenuScene", 400);
         game.dumpAfterEachFrame();
         game.frames(20);
         // A touch in the margin, then a second finger on Play while the first is held: while
@@ -102,7 +104,7 @@ final class RecordReplayScenario implements Scenario {
         RiddleNative.touchEnded(7, game.screenX(360), game.screenY(192));
         game.frames(3);
         RiddleNative.touchEnded(3, marginX, game.screenY(240));
-        game.frames(70);
+        game.frames(40);
         Check.equal("MainMenuScene", RiddleNative.runningScreen(), "the screen after a second finger on Play");
         // Play tapped while paused: it waits for the first step after resume.
         RiddleNative.pause();
@@ -117,9 +119,10 @@ final class RecordReplayScenario implements Scenario {
         swipe(game, 20, 20 + 0.4f * game.width());
         game.frames(50);
 
-        game.setFrameRate(144);
         game.tap(200, 360);
-        game.framesUntil("Level1", 200);
+        game.framesUntil("Level1", 60);
+        // At 144 Hz most frames run no step: taps wait for one, some two to a step.
+        game.setFrameRate(144);
         game.frames(8);
         game.tap(320, 96);
         game.tap(370, 96);
@@ -128,13 +131,12 @@ final class RecordReplayScenario implements Scenario {
         RiddleNative.touchBegan(0, game.screenX(420), game.screenY(96));
         RiddleNative.touchEnded(0, game.screenX(420), game.screenY(96));
         game.frame();
-        game.framesUntil("LevelScene", 200);
-
         game.setFrameRate(37);
+        game.framesUntil("LevelScene", 60);
         game.frames(6);
         game.tap(200, 360);
         game.framesUntil("Level1", 60);
-        game.spellLevelOneAnswer();
+        spellLevelOneAnswerAWheelAStep(game);
         // A stall of half a second: the steps it calls for, a quarter second at most.
         game.setFrameRate(2);
         game.frame();
@@ -152,6 +154,20 @@ final class RecordReplayScenario implements Scenario {
         // Sound off between two frames: the script's sound command does it at the same step.
         RiddleNative.toggleSound();
         game.frames(30);
+    }
+
+    // Every turn of a wheel tapped before one frame: many taps in one step.
+    private static void spellLevelOneAnswerAWheelAStep(GameDriver game) {
+        for (int i = 0; i < GameDriver.LEVEL_ONE_ANSWER.length(); i++) {
+            final int turns = (GameDriver.LEVEL_ONE_ANSWER.charAt(i) - GameDriver.LEVEL_ONE_START.charAt(i) + 26) % 26;
+            final float x = game.screenX(320 + 50 * i), y = game.screenY(96);
+            for (int t = 0; t < turns; t++) {
+                RiddleNative.touchBegan(0, x, y);
+                RiddleNative.touchEnded(0, x, y);
+            }
+            game.frame();
+        }
+        game.frames(2);
     }
 
     // A finger from x0 to x1 across the middle of the surface in four moves, a frame each.
