@@ -3,13 +3,13 @@
 #include "engine/host/HostLog.h"
 #include "engine/host/HostSession.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/FileBytes.h"
 
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -26,11 +26,11 @@ std::string sizeText(engine::Size size) {
 
 // store.json as the game will read it, on one line, for the reader of the heading.
 std::string storeAtStart(const fs::path& dataDir) {
-    std::ifstream in(dataDir / kStoreName, std::ios::binary);
-    if (!in) return "none (the replay's --data-dir starts empty)";
-    std::string text(4096, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
+    std::error_code ec;
+    if (!fs::exists(dataDir / kStoreName, ec)) return "none (the replay's --data-dir starts empty)";
+    const auto bytes = engine::readFileBytes(dataDir / kStoreName, 4096, nullptr);
+    if (!bytes) return "not shown, over 4 KB or unreadable (give the replay a --data-dir holding it)";
+    std::string text(bytes->begin(), bytes->end());
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return text + " (give the replay a --data-dir holding it)";
