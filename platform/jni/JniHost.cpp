@@ -14,8 +14,6 @@
 #include "platform/common/SessionRecording.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace platform::jni {
