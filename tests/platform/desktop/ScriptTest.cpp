@@ -83,15 +83,16 @@ TEST(Script, ReadsEveryCommand) {
     std::string error;
     const auto commands = parse(
         "# a comment\n\nframes 3\nwait 2.5\nwait 0.1\ndown 1 2\nmove 3.5 4\nup 5 6\ntap 360 192  # play\n"
-        "swipe 600 240 400 240\nkey back\nkey 7\nbackground\nforeground\nsound\ndump\nscreenshot /tmp/x.png\nquit\n",
+        "swipe 600 240 400 240\nkey back\nkey 7\nbackground\nforeground\nsound\ndump\nscreenshot "
+        "/tmp/x.png\nquit\n",
         error);
     ASSERT_TRUE(commands) << error;
     using K = Command::Kind;
     std::vector<K> kinds;
     for (const auto& c : *commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::Frames, K::Frames, K::Frames, K::Down, K::Move, K::Up, K::Tap,
-                                     K::Swipe, K::Key, K::Key, K::Background, K::Foreground, K::Sound, K::Dump,
-                                     K::Screenshot, K::Quit}));
+                                     K::Swipe, K::Key, K::Key, K::Background, K::Foreground, K::Sound,
+                                     K::Dump, K::Screenshot, K::Quit}));
     EXPECT_EQ((*commands)[0].count, 3);
     EXPECT_EQ((*commands)[1].count, 150);
     EXPECT_EQ((*commands)[2].count, 6);
