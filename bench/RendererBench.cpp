@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
+#include <ctime>
 #include <functional>
 
 // The GLES2 renderer against SDL's software one, side by side on the same screens in the
@@ -92,6 +94,85 @@ void gles2Frames(benchmark::State& state, Screen screen, bool finish = false) {
     state.counters["textureChanges"] = stats.textureChanges;
     state.counters["quads"] = stats.quads;
 }
+
+// The 2x frame against the 1x frame of one screen, taken in turns within every iteration so
+// that a busy machine slows both alike: counters "1x" and "2x" (microseconds a frame) and
+// "ratio", their quotient, which is what 4x the pixels should cost at most about 4x of.
+struct ScaleCost {
+    double seconds[2] = {0, 0};
+    void report(benchmark::State& state) const {
+        const double frames = double(state.iterations());
+        state.counters["1x"] = 1e6 * seconds[0] / frames;
+        state.counters["2x"] = 1e6 * seconds[1] / frames;
+        state.counters["ratio"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0;
+    }
+};
+
+// The calling thread's CPU time: SDL's software renderer draws on it alone.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void sdlScaleCost(benchmark::State& state, Screen screen) {
+    std::unique_ptr<engine::Engine> engines[2] = {showScreen(screen, 1), showScreen(screen, 2)};
+    engine::OffscreenCanvas targets[2] = {engine::OffscreenCanvas(kDesign, 1),
+                                          engine::OffscreenCanvas(kDesign, 2)};
+    for (int i = 0; i < 2; ++i) engines[i]->director().drawScene(targets[i].canvas());
+    ScaleCost cost;
+    for (auto _ : state)
+        for (int i = 0; i < 2; ++i) {
+            const double start = threadSeconds();
+            engines[i]->director().drawScene(targets[i].canvas());
+            benchmark::DoNotOptimize(targets[i].pixel(0, 0));
+            cost.seconds[i] += threadSeconds() - start;
+        }
+    cost.report(state);
+}
+
+// Each frame waits for its pixels: the rasterising llvmpipe does on its own threads is the
+// cost, so this is wall time.
+void gles2ScaleCost(benchmark::State& state, Screen screen) {
+    std::string error;
+    const auto context = engine::gles2::EglHeadlessContext::make(error);
+    std::unique_ptr<engine::gles2::OffscreenTarget> targets[2];
+    for (int i = 0; context && i < 2; ++i)
+        targets[i] =
+            engine::gles2::OffscreenTarget::make(int(kDesign.width) * (i + 1), int(kDesign.height) * (i + 1));
+    if (!targets[0] || !targets[1]) {
+        state.SkipWithError(("no GLES2 context: " + error).c_str());
+        return;
+    }
+    std::unique_ptr<engine::Engine> engines[2] = {showScreen(screen, 1), showScreen(screen, 2)};
+    engine::gles2::Gles2Canvas canvases[2] = {engine::gles2::Gles2Canvas(kDesign),
+                                              engine::gles2::Gles2Canvas(kDesign)};
+    const auto frame = [&](int i) {
+        targets[i]->bind();
+        canvases[i].setViewport(targets[i]->width(), targets[i]->height());
+        engines[i]->director().drawScene(canvases[i]);
+        glFinish();
+    };
+    frame(0);  // uploads every picture once
+    frame(1);
+    ScaleCost cost;
+    for (auto _ : state)
+        for (int i = 0; i < 2; ++i) {
+            const double start = wallSeconds();
+            frame(i);
+            cost.seconds[i] += wallSeconds() - start;
+        }
+    cost.report(state);
+}
+
+void SdlLevelOneScaleCost(benchmark::State& s) { sdlScaleCost(s, Screen::LevelOne); }
+void Gles2LevelOneScaleCost(benchmark::State& s) { gles2ScaleCost(s, Screen::LevelOne); }
+BENCHMARK(SdlLevelOneScaleCost)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Gles2LevelOneScaleCost)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void SdlLevelOne(benchmark::State& s) { sdlFrames(s, Screen::LevelOne); }
 void Gles2LevelOne(benchmark::State& s) { gles2Frames(s, Screen::LevelOne); }
