@@ -1,6 +1,8 @@
 #include "engine/image/Image.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -23,7 +25,65 @@ RgbaPixels checked(RgbaPixels pixels) {
     return pixels;
 }
 
+// How much of each source cell along one axis falls into each of `to` target cells: the
+// target cell i covers source [i * step, (i + 1) * step) with step = from / to.
+struct Coverage {
+    int first;                   // the first source cell it touches
+    std::vector<float> weights;  // from `first` on, summing to 1
+};
+
+std::vector<Coverage> coverage(int from, int to) {
+    std::vector<Coverage> out(static_cast<std::size_t>(to));
+    const double step = double(from) / double(to);
+    for (int i = 0; i < to; ++i) {
+        const double begin = i * step, end = std::min(double(from), (i + 1) * step);
+        Coverage& c = out[std::size_t(i)];
+        c.first = int(begin);
+        for (int s = c.first; s < from && s < end; ++s)
+            c.weights.push_back(float((std::min(end, s + 1.0) - std::max(begin, double(s))) / step));
+    }
+    return out;
+}
+
 }  // namespace
+
+RgbaPixels shrinkPixels(const RgbaPixels& from, int width, int height) {
+    if (width <= 0 || height <= 0 || width > from.width || height > from.height ||
+        (width == from.width && height == from.height))
+        return from;
+    RgbaPixels out = RgbaPixels::transparent(width, height);
+    if (out.bytes.empty()) return from;
+    const std::vector<Coverage> across = coverage(from.width, width), down = coverage(from.height, height);
+    // Rows first, into premultiplied sums; then columns of those.
+    std::vector<float> rows(std::size_t(width) * std::size_t(from.height) * 4);
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float* sum = &rows[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+            const Coverage& c = across[std::size_t(x)];
+            for (std::size_t k = 0; k < c.weights.size(); ++k) {
+                const std::uint8_t* p = from.at(c.first + int(k), y);
+                const float w = c.weights[k] * float(p[3]);
+                for (int ch = 0; ch < 3; ++ch) sum[ch] += w * float(p[ch]);
+                sum[3] += w;
+            }
+        }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            const Coverage& c = down[std::size_t(y)];
+            for (std::size_t k = 0; k < c.weights.size(); ++k) {
+                const float* r =
+                    &rows[(std::size_t(c.first + int(k)) * std::size_t(width) + std::size_t(x)) * 4];
+                for (int ch = 0; ch < 4; ++ch) sum[ch] += c.weights[k] * r[ch];
+            }
+            std::uint8_t* p = out.at(x, y);
+            if (sum[3] <= 0) continue;
+            for (int ch = 0; ch < 3; ++ch)
+                p[ch] = std::uint8_t(std::clamp(std::lround(sum[ch] / sum[3]), 0L, 255L));
+            p[3] = std::uint8_t(std::clamp(std::lround(sum[3]), 0L, 255L));
+        }
+    return out;
+}
 
 RgbaPixels RgbaPixels::transparent(int width, int height) {
     if (!fitsPictureCap(width, height)) return {};

@@ -34,6 +34,12 @@ struct RgbaPixels {
     }
 };
 
+// `from` averaged down to `width` x `height` (each no larger than the source's, else the source
+// is returned as it is): every pixel is the mean of the source area under it, its colour
+// weighted by alpha so a glyph's soft edge keeps the glyph's colour. A picture drawn this much
+// smaller than its pixels then shows all of them, where a renderer's filter would sample a few.
+RgbaPixels shrinkPixels(const RgbaPixels& from, int width, int height);
+
 // A decoded picture in memory, shared by every node that shows it. A picture of an art set
 // drawn at `scale` pixels per design pixel is laid out at its pixel size divided by it.
 class Image {

@@ -125,6 +125,19 @@ std::shared_ptr<const Image> placeText(std::shared_ptr<const Image> text, Size d
     return std::make_shared<const Image>(std::move(target), scale);
 }
 
+// `picture` brought down to the pixels it covers when the label is drawn `scale` times its size
+// (below 1 on either axis), so the renderer copies it as it is rather than filtering a picture
+// several times its size on screen, which drops most of a glyph's pixels and costs the most.
+std::shared_ptr<const Image> atDrawnSize(std::shared_ptr<const Image> picture, Vec2 scale) {
+    const float x = std::clamp(scale.x, 0.0f, 1.0f), y = std::clamp(scale.y, 0.0f, 1.0f);
+    if (!picture || (x == 1 && y == 1)) return picture;
+    // Whole pixels down, as a software renderer cuts a copy's size, so it copies the picture as
+    // it is instead of stretching it by a pixel (the small allowance keeps a whole size whole).
+    const int width = std::max(1, int(float(picture->width()) * x + 1e-3f));
+    const int height = std::max(1, int(float(picture->height()) * y + 1e-3f));
+    return std::make_shared<const Image>(shrinkPixels(picture->pixels(), width, height), picture->scale());
+}
+
 // `picture` with its colours multiplied by `color`, as a renderer's tint would multiply them.
 std::shared_ptr<const Image> tinted(const Image& picture, Color3 color) {
     RgbaPixels pixels = picture.pixels();
@@ -219,9 +232,15 @@ void Label::followArtSet() const {
 
 std::shared_ptr<const Image> Label::renderedText() const {
     followArtSet();
-    if (built_ && builtColor_ == color()) return rendered_;
+    // A scale in motion (a pop, a zoom) keeps the picture it has: it is made again only for a
+    // scale held two draws running.
+    const Vec2 scale{scaleX(), scaleY()};
+    const bool scaleHeld = scale == lastScale_;
+    lastScale_ = scale;
+    if (built_ && builtColor_ == color() && (builtScale_ == scale || !scaleHeld)) return rendered_;
     built_ = true;
     builtColor_ = color();
+    builtScale_ = scale;
     if (bitmapFont_) {
         rendered_ = renderGlyphs(*bitmapFont_, layout_, contentSize(), vAlign_);
     } else if (ttFont_) {
@@ -230,6 +249,7 @@ std::shared_ptr<const Image> Label::renderedText() const {
             scale == 1 ? ttFont_ : engine().resources().trueTypeFont(fontPath_, ttPixelSize_ * scale);
         rendered_ = font ? placeText(font->render(text_), contentSize(), scale, hAlign_, vAlign_) : nullptr;
     }
+    rendered_ = atDrawnSize(std::move(rendered_), scale);
     if (rendered_ && builtColor_ != kWhite) rendered_ = tinted(*rendered_, builtColor_);
     return rendered_;
 }

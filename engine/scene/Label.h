@@ -14,8 +14,9 @@ class TrueTypeFont;
 
 // Text in a bitmap font or a TrueType font. Its laid-out text is kept as one picture in the
 // label's colour, rebuilt only when the text, font, dimensions, colour or art set change, so a
-// frame draws it as one untinted quad. The picture has the art set's pixels per design pixel;
-// the content size does not depend on the set.
+// frame draws it as one untinted quad. The picture has the art set's pixels per design pixel,
+// times the label's own scale where that is below 1 (a small riddle in a large font), so it
+// has the pixels it is drawn at; the content size does not depend on the set.
 class Label : public Node {
 public:
     // A label in the BMFont file `fontPath`; `maxLineWidth` 0 means no wrapping.
@@ -63,6 +64,8 @@ private:
     Size dimensions_;
     mutable std::shared_ptr<const Image> rendered_;  // built on first draw after a change
     mutable Color3 builtColor_;                      // the colour baked into `rendered_`
+    mutable Vec2 builtScale_{1, 1};                  // the label's scale it was built for
+    mutable Vec2 lastScale_{1, 1};                   // and at its last draw
     mutable bool built_ = false;  // so a picture that cannot be made is not tried again every frame
 };
 

@@ -15,7 +15,9 @@ namespace e2e {
 namespace {
 
 constexpr engine::Size kDesign{800, 480};
-constexpr double kShareWithin32AtLeast = 0.98;
+// The riddle's text is averaged down to the pixels it is drawn at in either art set, so its
+// glyph edges are crisp in both and differ more from shot to shot than two blurred ones did.
+constexpr double kShareWithin32AtLeast = 0.975;
 constexpr double kMedalAspectWithin = 0.01;
 const char* const kShots[] = {"menu", "levels", "level1"};
 

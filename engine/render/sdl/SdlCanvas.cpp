@@ -62,9 +62,14 @@ void SdlCanvas::setFit(const ScreenFit& fit) {
                   pixelsPerDesign_.y == std::round(pixelsPerDesign_.y);
 }
 
-void SdlCanvas::beginFrame() { clipToDesignArea(); }
+void SdlCanvas::beginFrame() {
+    inFrame_ = true;
+    clipToDesignArea();
+}
 
 void SdlCanvas::endFrame() {
+    clearNow();
+    inFrame_ = false;
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.pruneExpired();
 }
@@ -81,6 +86,7 @@ void SdlCanvas::clipToDesignArea() {
 
 void SdlCanvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) {
     if (!renderer_ || fit_.coversScreen()) return;
+    clearNow();
     const MarginStrips strips = fit_.margins();
     const Size box = surround ? surround->designSize() : Size{};
     const Transform centred{
@@ -96,10 +102,19 @@ void SdlCanvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3
     clipToDesignArea();
 }
 
+// Within a frame the clear waits for the first picture: a backdrop over the whole target
+// would write every pixel again, at 2x a few megabytes a frame for nothing.
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    pendingClear_ = color;
+    if (!inFrame_) clearNow();
+}
+
+void SdlCanvas::clearNow() {
+    if (!pendingClear_) return;
+    SDL_SetRenderDrawColor(renderer_, pendingClear_->r, pendingClear_->g, pendingClear_->b, 255);
     SDL_RenderClear(renderer_);
+    pendingClear_.reset();
 }
 
 void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
@@ -121,18 +136,48 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
         if (nearest) at = {std::round(at.x), std::round(at.y)};
         vertices[i] = {at, {tint.r, tint.g, tint.b, alpha}, kCorners[i].tex};
     }
-    SDL_Texture* texture = textureFor(*up, *image, world, vertices);
+    const bool covering = image->isOpaque() && alpha == 255 && world.b == 0 && world.c == 0 &&
+                          fit_.coversScreen() && vertices[0].position.x <= 0 && vertices[0].position.y <= 0 &&
+                          vertices[2].position.x >= fit_.screen().width &&
+                          vertices[2].position.y >= fit_.screen().height;
+    if (covering) pendingClear_.reset();
+    clearNow();
+    const Drawn drawn = textureFor(*up, *image, world, vertices);
+    if (drawn.regions && !drawn.regions->empty() && alpha == 255 && tint == kWhite) {
+        // The software renderer cuts the copy's corner down to whole pixels, as here.
+        copyByRegions(drawn.texture, *drawn.regions,
+                      {int(vertices[0].position.x), int(vertices[0].position.y)});
+        return;
+    }
     // Blending an opaque picture drawn at full opacity changes nothing but costs the software
     // renderer a read of every pixel below it: full-screen backdrops are copied instead.
-    SDL_SetTextureBlendMode(texture,
+    SDL_SetTextureBlendMode(drawn.texture,
                             image->isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6) != 0)
+    if (SDL_RenderGeometry(renderer_, drawn.texture, vertices, 4, kIndices, 6) != 0)
         reportFailure("draw a picture");
+}
+
+// A picture with a hole or a soft edge (a wall around a door, a board's rounded frame) blends
+// only its soft parts: blending reads every pixel below, several times the cost of a copy.
+void SdlCanvas::copyByRegions(SDL_Texture* texture, const std::vector<AlphaRegion>& regions,
+                              const SDL_Point& at) {
+    // A tinted or faded draw of the same texture leaves its modulation behind.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    for (const AlphaRegion& r : regions) {
+        if (r.kind == AlphaRegion::Kind::Clear) continue;
+        SDL_SetTextureBlendMode(
+            texture, r.kind == AlphaRegion::Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{r.x, r.y, r.width, r.height};
+        const SDL_Rect to{at.x + r.x, at.y + r.y, r.width, r.height};
+        if (SDL_RenderCopy(renderer_, texture, &from, &to) != 0) reportFailure("draw a picture");
+    }
 }
 
 void SdlCanvas::fadeToBlack(float alpha) {
     const Uint8 a = toByte(alpha);
     if (!renderer_ || a == 0) return;
+    clearNow();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
     // The margins fade with the scene.
@@ -153,6 +198,7 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Uploaded up;
     up.texture = std::move(texture);
+    if (!image->isOpaque()) up.regions = alphaRegions(image->pixels());
     return &textures_.keep(image, std::move(up));
 }
 
@@ -173,30 +219,44 @@ bool SdlCanvas::uploadInBands(SDL_Texture* texture, const Image& image, std::uin
     return true;
 }
 
-SDL_Texture* SdlCanvas::textureFor(Uploaded& up, const Image& image, const Transform& world,
-                                   const SDL_Vertex (&corners)[4]) {
+SdlCanvas::Drawn SdlCanvas::textureFor(Uploaded& up, const Image& image, const Transform& world,
+                                       const SDL_Vertex (&corners)[4]) {
     // A picture kept at one scale (cells of the level select, a riddle drawn small) is drawn
     // from a copy of its on-screen size: SDL's software renderer would otherwise stretch it,
     // into a temporary surface, on every draw.
-    if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return up.texture.get();
+    if (world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return {up.texture.get(), nullptr};
     // The software renderer copies an upright quad over the rectangle from its first corner
     // to its third, its sides cut to whole pixels.
     const Pixels onScreen{int(corners[2].position.x - corners[0].position.x),
                           int(corners[2].position.y - corners[0].position.y)};
-    if (onScreen.width <= 0 || onScreen.height <= 0 || onScreen == Pixels{image.width(), image.height()})
-        return up.texture.get();
+    if (onScreen.width <= 0 || onScreen.height <= 0) return {up.texture.get(), nullptr};
+    if (onScreen == Pixels{image.width(), image.height()}) return {up.texture.get(), &up.regions};
     return textureAt(up, image, onScreen);
 }
 
-SDL_Texture* SdlCanvas::textureAt(Uploaded& up, const Image& image, Pixels onScreen) {
-    if (up.scaled && up.scaledSize == onScreen) return up.scaled.get();
+SdlCanvas::Drawn SdlCanvas::textureAt(Uploaded& up, const Image& image, Pixels onScreen) {
+    if (up.scaled && up.scaledSize == onScreen) return {up.scaled.get(), &up.scaledRegions};
     // A scale in motion (a pop, a zoom) would make a copy every frame for a single draw.
     const bool held = up.lastScaledSize == onScreen;
     up.lastScaledSize = onScreen;
-    if (!held) return up.texture.get();
+    if (!held) return {up.texture.get(), nullptr};
     up.scaled = makeScaled(up.texture.get(), image, onScreen);
     up.scaledSize = onScreen;
-    return up.scaled ? up.scaled.get() : up.texture.get();
+    up.scaledRegions.clear();
+    if (!up.scaled) return {up.texture.get(), nullptr};
+    if (!image.isOpaque()) up.scaledRegions = regionsOf(up.scaled.get(), onScreen);
+    return {up.scaled.get(), &up.scaledRegions};
+}
+
+std::vector<AlphaRegion> SdlCanvas::regionsOf(SDL_Texture* scaled, Pixels size) {
+    RgbaPixels pixels = RgbaPixels::transparent(size.width, size.height);
+    if (pixels.bytes.empty()) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(),
+                                           size.width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    return read ? alphaRegions(pixels) : std::vector<AlphaRegion>{};
 }
 
 SdlCanvas::OwnedTexture SdlCanvas::makeScaled(SDL_Texture* source, const Image& image, Pixels size) {

@@ -2,13 +2,17 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/PictureUploads.h"
+#include "engine/render/sdl/AlphaRegions.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Point;
 
 namespace engine {
 
@@ -58,9 +62,12 @@ private:
     };
     struct Uploaded {
         OwnedTexture texture;
-        // The picture at the size on screen it keeps being drawn at, and that size.
+        // Where the texture is opaque, clear or neither; empty to draw it whole.
+        std::vector<AlphaRegion> regions;
+        // The picture at the size on screen it keeps being drawn at, that size and its regions.
         OwnedTexture scaled;
         Pixels scaledSize;
+        std::vector<AlphaRegion> scaledRegions;
         // The scaled size of the last draw, to tell a fixed scale from a scale in motion.
         Pixels lastScaledSize;
     };
@@ -68,13 +75,25 @@ private:
     Uploaded* uploadFor(const std::shared_ptr<const Image>& image);
     // Fills `texture` (of `format`, the picture's size) with the picture's pixels; false on failure.
     static bool uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format);
+    // A texture and, when it is copied at its own size, its regions.
+    struct Drawn {
+        SDL_Texture* texture;
+        const std::vector<AlphaRegion>* regions;
+    };
     // The texture to draw `up` with over `corners`, which `world` placed.
-    SDL_Texture* textureFor(Uploaded& up, const Image& image, const Transform& world,
-                            const SDL_Vertex (&corners)[4]);
+    Drawn textureFor(Uploaded& up, const Image& image, const Transform& world,
+                     const SDL_Vertex (&corners)[4]);
     // The texture that draws `up` at `onScreen` pixels unscaled once that size held for two
     // draws running; the picture's own texture until then.
-    SDL_Texture* textureAt(Uploaded& up, const Image& image, Pixels onScreen);
+    Drawn textureAt(Uploaded& up, const Image& image, Pixels onScreen);
     OwnedTexture makeScaled(SDL_Texture* source, const Image& image, Pixels size);
+    // The regions of `scaled`, a target texture of `size`, read back from it.
+    std::vector<AlphaRegion> regionsOf(SDL_Texture* scaled, Pixels size);
+    // Copies `texture` to `at` (its top-left corner on the target) a region at a time: the
+    // opaque ones without blending, the clear ones not at all.
+    void copyByRegions(SDL_Texture* texture, const std::vector<AlphaRegion>& regions, const SDL_Point& at);
+    // The clear a frame asked for, done unless the first picture covers the whole target.
+    void clearNow();
     // Clips drawing to the design area when it leaves margins, or not at all.
     void clipToDesignArea();
     // Writes SDL's reason for a failed upload or draw, once per canvas.
@@ -88,6 +107,8 @@ private:
     Vec2 pixelsPerDesign_{1, 1};
     Vec2 areaOrigin_{0, 0};   // the design area's top-left corner on the target
     bool wholeScale_ = true;  // a whole number of target pixels per design pixel on both axes
+    bool inFrame_ = false;
+    std::optional<Color3> pendingClear_;
     PictureUploads<Uploaded> textures_;
     bool reportedFailure_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/OffscreenCanvas.h"
 
 #include "engine/image/Image.h"
+#include "engine/render/sdl/AlphaRegions.h"
 #include "engine/render/sdl/SdlCanvas.h"
 #include "tests/support/FixtureAssets.h"
 #include "tests/support/Pictures.h"
@@ -263,6 +264,99 @@ TEST(OffscreenCanvas, ExplainsAFailedSave) {
     EXPECT_FALSE(off.savePng(dir.path() / "no/such/folder/shot.png", &error));
     EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// What blending `over` (straight alpha) onto `under` gives, as the software renderer rounds it.
+Color3 blended(const std::uint8_t* over, Color3 under) {
+    const auto mix = [&](int s, int d) { return std::uint8_t(d + (s - d) * over[3] / 255); };
+    return {mix(over[0], under.r), mix(over[1], under.g), mix(over[2], under.b)};
+}
+
+// A wall around a door, with a soft shadow down it: large enough to be drawn by regions.
+engine::RgbaPixels wallWithHole() {
+    engine::RgbaPixels wall = testsupport::filledPixels(256, 160, {200, 150, 100});
+    testsupport::fillRect(wall, 40, 30, 80, 70, {0, 0, 0}, 0);
+    testsupport::fillRect(wall, 150, 0, 20, 160, {10, 60, 10}, 128);
+    return wall;
+}
+
+TEST(Canvas, APictureWithAHoleDrawnCutIntoRegionsShowsWhatBlendingItWholeWould) {
+    // Over a backdrop that differs per pixel, so a copied or left-out region shows.
+    const engine::RgbaPixels wall = wallWithHole();
+    ASSERT_FALSE(engine::alphaRegions(wall).empty());
+    engine::RgbaPixels backdrop = testsupport::filledPixels(256, 160, {0, 0, 0});
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 256; ++x)
+            testsupport::fillRect(backdrop, x, y, 1, 1, {std::uint8_t(x), std::uint8_t(y), 90});
+    const auto wallPicture = std::make_shared<const engine::Image>(engine::RgbaPixels(wall));
+    const auto backdropPicture = std::make_shared<const engine::Image>(engine::RgbaPixels(backdrop));
+
+    OffscreenCanvas off({300, 200});
+    for (int frame = 0; frame < 2; ++frame) {
+        off.canvas().clear(kBlue);
+        off.canvas().drawImage(backdropPicture, translate(20, 10), {256, 160}, engine::kWhite, 1);
+        off.canvas().drawImage(wallPicture, translate(20, 10), {256, 160}, engine::kWhite, 1);
+    }
+    // The pictures' top-left lands at screen (20, 200 - 10 - 160).
+    for (int y = 0; y < 160; y += 3)
+        for (int x = 0; x < 256; x += 3) {
+            SCOPED_TRACE(testing::Message() << "picture pixel (" << x << ", " << y << ")");
+            const Color3 under = testsupport::colorAt(backdrop, x, y);
+            const Color3 expected = blended(wall.at(x, y), under);
+            expectNear(off.pixel(20 + x, 30 + y), expected, 2);
+            if (testing::Test::HasFailure()) return;
+        }
+    expectPixels(off, {{19, 30, kBlue}, {276, 189, kBlue}});
+}
+
+TEST(Canvas, APictureWithAHoleHeldAtOneScaleDrawsTheSamePixelsFromItsCutScaledCopy) {
+    const auto picture = std::make_shared<const engine::Image>(wallWithHole());
+    OffscreenCanvas off({420, 260});
+    auto draw = [&] {
+        off.canvas().clear({30, 60, 90});
+        off.canvas().drawImage(picture, {1.5f, 0, 0, 1.5f, 5.5f, 7.25f}, {256, 160}, engine::kWhite, 1);
+        return off.readPixels();
+    };
+    const engine::RgbaPixels stretched = draw();
+    draw();
+    EXPECT_TRUE(draw().bytes == stretched.bytes)
+        << "the cut scaled copy draws other pixels than stretching does";
+}
+
+// A frame's clear is left out only where the first picture writes every pixel it would have.
+TEST(Canvas, AFrameIsClearedUnlessItsFirstPictureCoversTheWholeTargetOpaquely) {
+    const auto opaque = plainPicture(100, 80, kBlue);
+    engine::RgbaPixels halfPixels = testsupport::filledPixels(100, 80, kBlue, 128);
+    const auto seeThrough = std::make_shared<const engine::Image>(std::move(halfPixels));
+    const struct {
+        const char* name;
+        std::shared_ptr<const engine::Image> picture;
+        Transform world;
+        engine::Size screen;  // the design, 100 x 80, fitted on it keeping its shape
+        Probe probe;
+    } cases[] = {
+        {"covering", opaque, translate(0, 0), {100, 80}, {50, 40, kBlue}},
+        {"short of the edge", opaque, translate(1, 0), {100, 80}, {0, 40, kRed}},
+        {"see-through", seeThrough, translate(0, 0), {100, 80}, {50, 40, {127, 0, 128}}},
+        {"with margins", opaque, translate(0, 0), {140, 80}, {5, 40, kRed}},
+        {"nothing drawn", nullptr, translate(0, 0), {100, 80}, {50, 40, kRed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenCanvas off(engine::ScreenFit(c.screen, {100, 80}, engine::FitMode::Aspect));
+        for (Color3 clear : {Color3{0, 255, 0}, kRed}) {  // the first frame leaves green behind
+            off.canvas().beginFrame();
+            off.canvas().clear(clear);
+            if (c.picture) off.canvas().drawImage(c.picture, c.world, {100, 80}, engine::kWhite, 1);
+            off.canvas().endFrame();
+        }
+        const Color3 seen = off.pixel(c.probe.x, c.probe.y);
+        expectNear(seen, c.probe.expected, 2);
+    }
 }
 
 }  // namespace

@@ -134,6 +134,44 @@ TEST(Label, KeepsItsColourInItsPictureInsteadOfTintingEachDraw) {
     EXPECT_EQ(glyphColour(*canvas.drawn[3].first), (engine::Color3{0, 128, 255}));
 }
 
+// A label drawn smaller than its font's pixels has a picture of the pixels it covers, its
+// glyphs averaged down, so a renderer copies it rather than sampling a few of its pixels.
+TEST(Label, ScaledDownItHasAPictureOfTheSizeItIsShownAtOnceTheScaleHolds) {
+    FixtureAssets fixture;
+    engine::Engine engine(configFor(fixture));
+    const auto label = Label::createWithBMFont(engine, kFont, "ab");  // 24 x 20
+    DrawnPictures canvas;
+    const auto drawnSize = [&] {
+        label->draw(canvas, {}, 1);
+        const engine::Image& picture = *canvas.drawn.back().first;
+        return Size{float(picture.width()), float(picture.height())};
+    };
+    EXPECT_EQ(drawnSize(), (Size{24, 20}));
+    const struct {
+        float scale;
+        Size first, held;  // at the first draw at the scale, and at the next
+    } steps[] = {
+        {0.5f, {24, 20}, {12, 10}}, {0.25f, {12, 10}, {6, 5}},
+        {0.3f, {6, 5}, {7, 6}},    // whole pixels down: 7.2 x 6
+        {1.5f, {7, 6}, {24, 20}},  // never larger than the font's own pixels
+        {1.5f, {24, 20}, {24, 20}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.scale);
+        label->setScale(step.scale);
+        EXPECT_EQ(drawnSize(), step.first) << "a scale in motion made the picture again";
+        EXPECT_EQ(drawnSize(), step.held);
+    }
+    EXPECT_EQ(label->contentSize(), (Size{24, 20}));
+    // Half size: each lit pixel is the mean of four, still white where the glyph covers them.
+    label->setScale(0.5f);
+    drawnSize();
+    ASSERT_EQ(drawnSize(), (Size{12, 10}));
+    const engine::RgbaPixels& half = canvas.drawn.back().first->pixels();
+    EXPECT_EQ(testsupport::colorAt(half, 2, 5), engine::kWhite);
+    EXPECT_EQ(half.at(2, 5)[3], 255);
+}
+
 TEST(Label, DrawsTheNewTextAfterSetString) {
     FixtureAssets fixture;
     engine::Engine engine(configFor(fixture));
