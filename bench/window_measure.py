@@ -3,14 +3,16 @@ only clears and presents at 60 fps) in the same run: the time from exec to the f
 the peak resident memory, and the processor share taken while idle on the main menu, the level
 select, level 1 unsolved and level 1 solved (its panels gone off screen). With --changes it
 also follows resident memory over many screen changes. With --size both windows are made that
-size as soon as they show (1600x960 draws the game from its twice-resolution art), so the peaks
-are those of that size. Figures are reported, not judged: run it by hand on a Release build.
+size (the game opens at it, then is made so once it shows for a build that opened at
+800x480; 1600x960 draws the game from its twice-resolution art), so the first present and the
+peaks are those of that size. Figures are reported, not judged: run it by hand on a Release build.
 
     python3 bench/window_measure.py build-rel/riddle --bare build-rel/bench/bare-sdl-window \
         --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000] [--size 1600x960]
 
 With --starts N it only times exec to the first present, N starts of each program in turn, and
-gives the medians: on a busy machine one start says little.
+gives the medians: on a busy machine one start says little. --before OTHER/riddle times another
+build of the game in the same turns, for a before and after from one run.
 """
 
 import argparse
@@ -96,7 +98,8 @@ def check_level_one_shown(game):
 def measure_game(x, riddle, assets, probe_lib, work, idle_sec, size):
     probe = Probe(probe_lib, work, "riddle")
     probe.start()
-    game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data"], work, env=probe.env(x))
+    game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data",
+                                  *(["--screen", size] if size else [])], work, env=probe.env(x))
     try:
         figures = {"present_ms": probe.first_present_ms()}
         pid = game.proc.pid
@@ -154,11 +157,15 @@ def report(bare, game):
 
 
 def first_presents(x, args, work):
-    """Exec to first present of each program, `args.starts` times alternately: the medians."""
-    times = {"bare": [], "riddle": []}
+    """Exec to first present of each program, `args.starts` times in turn: the medians."""
+    games = {"riddle": args.riddle, **({"before": args.before} if args.before else {})}
+    commands = {"bare": [args.bare, *([args.size] if args.size else [])]}
+    for name, program in games.items():
+        commands[name] = [program, "--assets", args.assets, "--data-dir", Path(work) / "data",
+                          *(["--screen", args.size] if args.size else [])]
+    times = {name: [] for name in commands}
     for n in range(args.starts):
-        for name, command in (("bare", [args.bare, *([args.size] if args.size else [])]),
-                              ("riddle", [args.riddle, "--assets", args.assets, "--data-dir", Path(work) / "data"])):
+        for name, command in commands.items():
             probe = Probe(args.probe, work, f"{name}-{n}")
             probe.start()
             proc = subprocess.Popen(command, env=probe.env(x), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -167,10 +174,13 @@ def first_presents(x, args, work):
             finally:
                 proc.terminate()
                 proc.wait(10)
-    bare, game = statistics.median(times["bare"]), statistics.median(times["riddle"])
-    log(f"exec to first present over {args.starts} starts each, medians: bare {bare:.1f} ms, riddle {game:.1f} ms, "
-        f"{game / bare:.2f}x (bare: {', '.join(f'{t:.0f}' for t in times['bare'])}; "
-        f"riddle: {', '.join(f'{t:.0f}' for t in times['riddle'])})")
+    load = " ".join(Path("/proc/loadavg").read_text().split()[:3])
+    bare = statistics.median(times["bare"])
+    log(f"exec to first present over {args.starts} starts each, medians (load average {load}): bare {bare:.1f} ms "
+        f"({', '.join(f'{t:.0f}' for t in times['bare'])})")
+    for name in games:
+        game = statistics.median(times[name])
+        log(f"  {name} {game:.1f} ms, {game / bare:.2f}x ({', '.join(f'{t:.0f}' for t in times[name])})")
 
 
 def measure(args):
@@ -204,4 +214,5 @@ if __name__ == "__main__":
     parser.add_argument("--starts", type=int, default=0,
                         help="only time exec to first present, this many starts of each, alternately")
     parser.add_argument("--size", help="WxH: both windows at that size, the game made so once it shows")
+    parser.add_argument("--before", help="with --starts: another build's riddle, timed in the same turns")
     measure(parser.parse_args())

@@ -141,9 +141,18 @@ Size HostSession::designSize() const {
     return view ? view->designResolutionSize() : kDesignSize;
 }
 
+namespace {
+int contentScaleIn(Size pixels, Size design, FitMode mode) {
+    return contentScaleFor(ScreenFit(pixels, design, mode).area().size, design);
+}
+}  // namespace
+
 void HostSession::setDrawableSize(Size pixels) {
-    const ScreenFit fit(pixels, designSize(), fitMode_);
-    engine_.resources().setContentScale(contentScaleFor(fit.area().size, designSize()));
+    engine_.resources().setContentScale(contentScaleIn(pixels, designSize(), fitMode_));
+}
+
+int HostSession::contentScaleOn(Size pixels, FitMode mode) {
+    return contentScaleIn(pixels, kDesignSize, mode);
 }
 
 void HostSession::setFitMode(FitMode mode) {

@@ -126,6 +126,9 @@ public:
     // resize: it picks the art set (contentScaleFor) from the size the design area is drawn
     // at there; a change of set loads the pictures again.
     void setDrawableSize(Size pixels);
+    // The art set the session picks for a drawable of `pixels` under `mode`, with the default
+    // design size: what a host that prepares pictures before the session starts prepares.
+    static int contentScaleOn(Size pixels, FitMode mode);
     // How the design area meets the host's surface (Aspect unless the host is told
     // otherwise); the view takes it at launch. Call before setDrawableSize.
     void setFitMode(FitMode mode);

@@ -22,11 +22,13 @@ std::optional<RgbaPixels> decodePicture(const fs::path& file, std::string& why) 
     return bytes ? decodeImage(*bytes, &why) : std::nullopt;
 }
 
-std::string pictureProblem(const fs::path& file) {
+std::string pictureProblem(const fs::path& file, std::optional<RgbaPixels>* picture) {
     std::string why;
-    const auto pixels = decodePicture(file, why);
+    auto pixels = decodePicture(file, why);
     if (!pixels) return why;
-    return pixels->width > 0 && pixels->height > 0 ? "" : "a picture of no pixels";
+    if (pixels->width <= 0 || pixels->height <= 0) return "a picture of no pixels";
+    if (picture) *picture = std::move(pixels);
+    return {};
 }
 
 // A glyph that draws nothing, or reaches outside its page, shows no letter.
@@ -69,12 +71,13 @@ std::string trueTypeProblem(const fs::path& file) {
 }
 }  // namespace
 
-std::string whyAssetIsUnusable(const fs::path& root, std::string_view relPath) {
+std::string whyAssetIsUnusable(const fs::path& root, std::string_view relPath,
+                               std::optional<RgbaPixels>* picture) {
     const fs::path file = root / relPath;
     const std::string ext = file.extension().string();
     if (ext == ".fnt") return bitmapFontProblem(file);
     if (ext == ".ttf") return trueTypeProblem(file);
-    return pictureProblem(file);
+    return pictureProblem(file, picture);
 }
 
 }  // namespace engine

@@ -60,6 +60,19 @@ std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
     return fromEitherSet(images_, path, &ResourceCache::loadImage);
 }
 
+void ResourceCache::adopt(std::string_view path, RgbaPixels pixels, int scale) {
+    std::string key = cacheKey(path);
+    const std::string doubled = doubledKey(key);
+    std::error_code ec;
+    const bool readsDoubled = !doubled.empty() && fs::exists(root_ / doubled, ec);
+    if (scale != (readsDoubled ? 2 : 1) || images_.contains(key)) return;
+    const std::string file = readsDoubled ? doubled : key;
+    if (const auto it = pictureFiles_.find(file); it != pictureFiles_.end() && !it->second.expired()) return;
+    auto image = std::make_shared<const Image>(std::move(pixels), scale);
+    pictureFiles_.insert_or_assign(file, image);
+    images_.emplace(std::move(key), std::move(image));
+}
+
 void ResourceCache::dropUnused() {
     std::erase_if(images_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
 }

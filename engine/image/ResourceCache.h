@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/image/Image.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,7 +13,6 @@
 namespace engine {
 
 class BitmapFont;
-class Image;
 class TrueTypeFont;
 
 // Pictures and fonts under the asset root, each decoded once and shared. A file that is
@@ -39,6 +40,11 @@ public:
     unsigned setGeneration() const { return generation_; }
 
     std::shared_ptr<const Image> image(std::string_view path);
+    // Takes `pixels`, decoded elsewhere (by the start's check, say) from `path`'s file in the
+    // art set of `scale`, as the picture the cache would have read for `path`, so it is not
+    // decoded again. Ignored when the cache would read another file (it draws from the other
+    // set, or the twice-resolution set has the file it would take first), or holds the path.
+    void adopt(std::string_view path, RgbaPixels pixels, int scale);
     // Frees the pictures that only the cache holds: called once a screen is gone, so the art
     // of screens no longer shown does not stay decoded.
     void dropUnused();

@@ -3,6 +3,7 @@
 #include "engine/core/ParallelFor.h"
 #include "engine/image/AssetProbe.h"
 #include "engine/image/PixelMemory.h"
+#include "engine/image/ResourceCache.h"
 
 #include "game/content/LevelCatalogue.h"
 #include "game/screens/SplashScene.h"
@@ -74,76 +75,148 @@ std::optional<std::string> firstUnusableAsset(const std::filesystem::path& asset
     return AssetCheck(assetRoot).verdict();
 }
 
-AssetCheck::AssetCheck(std::filesystem::path assetRoot)
+AssetCheck::AssetCheck(std::filesystem::path assetRoot, int splashScale)
     : root_(std::move(assetRoot)),
       paths_(requiredAssets()),
-      why_(paths_.size()) {
+      why_(paths_.size()),
+      splashScale_(splashScale) {
     const std::vector<std::string> splash = SplashScene::pictures();
     const auto isSplash = [&](std::size_t i) {
         return std::find(splash.begin(), splash.end(), paths_[i]) != splash.end();
     };
     for (std::size_t i = 0; i < paths_.size(); ++i)
-        if (isSplash(i)) order_.push_back(i);
-    splashCount_ = order_.size();
+        if (isSplash(i)) splash_.push_back(i);
+    splashPictures_.resize(splash_.size());
+    splashPictureScale_.resize(splash_.size(), 1);
     for (std::size_t i = 0; i < paths_.size(); ++i)
-        if (!isSplash(i)) order_.push_back(i);
+        if (!isSplash(i)) later_.push_back(i);
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    run();  // a browser build has no threads: the check runs now
+    checkSplash();  // a browser build has no threads: the splash's pictures are checked now
 #else
     try {
         worker_ = std::thread([this] { run(); });
     } catch (const std::system_error&) {
-        run();  // no thread to be had: the check runs now instead
+        checkSplash();  // no thread to be had: they are checked now instead
     }
 #endif
 }
 
 AssetCheck::~AssetCheck() {
+    {
+        // A check whose verdict nobody asked for need not go on.
+        const std::lock_guard<std::mutex> hold(lock_);
+        abandoned_ = !restAskedFor_;
+        restAskedFor_ = true;
+        changed_.notify_all();
+    }
     if (worker_.joinable()) worker_.join();
 }
 
 void AssetCheck::run() {
+    checkSplash();
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        changed_.wait(hold, [this] { return restAskedFor_; });
+        if (abandoned_) return;
+    }
+    checkOthers();
+}
+
+void AssetCheck::checkSplash() {
+    std::exception_ptr failure;
+    try {
+        // One after another on one thread: the start has little else to give a core to.
+        for (std::size_t k = 0; k < splash_.size(); ++k) checkSplashPicture(k);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    finishSplash(failure);
+}
+
+void AssetCheck::checkSplashPicture(std::size_t k) {
+    const engine::PixelMemoryFromHeap fromHeap;
+    const std::size_t i = splash_[k];
+    if (splashScale_ == 2) {
+        const std::filesystem::path doubled = root_ / engine::ResourceCache::kDoubleScaleFolder;
+        std::error_code ec;
+        // A damaged twice-resolution file gives way to the root's, as in the cache; the root's
+        // own file is checked with the others when the splash does not draw it.
+        if (std::filesystem::exists(doubled / paths_[i], ec) &&
+            engine::whyAssetIsUnusable(doubled, paths_[i], &splashPictures_[k]).empty()) {
+            splashPictureScale_[k] = 2;
+            later_.push_back(i);
+            return;
+        }
+    }
+    why_[i] = engine::whyAssetIsUnusable(root_, paths_[i], &splashPictures_[k]);
+}
+
+void AssetCheck::finishSplash(std::exception_ptr failure) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    failure_ = failure;
+    splashChecked_ = true;
+    changed_.notify_all();
+}
+
+void AssetCheck::checkOthers() {
     std::exception_ptr failure;
     try {
         // Decoding every picture is most of the time a check takes, and each is decoded on its
-        // own: they are checked side by side, the splash's taken up first.
-        engine::parallelFor(order_.size(), [&](std::size_t k) {
+        // own: they are checked side by side.
+        engine::parallelFor(later_.size(), [&](std::size_t k) {
             const engine::PixelMemoryFromHeap fromHeap;
-            const std::size_t i = order_[k];
-            why_[i] = engine::whyAssetIsUnusable(root_, paths_[i]);
-            if (k >= splashCount_) return;
-            const std::lock_guard<std::mutex> hold(lock_);
-            ++splashChecked_;
-            changed_.notify_all();
+            why_[later_[k]] = engine::whyAssetIsUnusable(root_, paths_[later_[k]]);
         });
     } catch (...) {
         failure = std::current_exception();
     }
     // What the check's threads decoded and freed is no use to the game's thread.
     engine::returnFreeHeapToSystem();
-    std::optional<std::string> verdict;
-    for (std::size_t i = 0; i < paths_.size() && !failure; ++i)
+    finish(failure);
+}
+
+void AssetCheck::finish(std::exception_ptr failure) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (!failure_) failure_ = failure;
+    for (std::size_t i = 0; i < paths_.size() && !failure_; ++i)
         if (!why_[i].empty()) {
-            verdict = (root_ / paths_[i]).string() + ": " + why_[i];
+            verdict_ = (root_ / paths_[i]).string() + ": " + why_[i];
             break;
         }
-    const std::lock_guard<std::mutex> hold(lock_);
-    verdict_ = std::move(verdict);
-    failure_ = failure;
     done_ = true;
     changed_.notify_all();
 }
 
 bool AssetCheck::splashServes() {
     std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [this] { return done_ || splashChecked_ == splashCount_; });
+    changed_.wait(hold, [this] { return splashChecked_; });
     if (failure_) std::rethrow_exception(failure_);
-    for (std::size_t k = 0; k < splashCount_; ++k)
-        if (!why_[order_[k]].empty()) return false;
+    for (std::size_t k = 0; k < splash_.size(); ++k)
+        if (!why_[splash_[k]].empty()) return false;
     return true;
 }
 
+void AssetCheck::handSplashPicturesTo(engine::ResourceCache& cache) {
+    // Written by the check before splashServes() returned; read here, after it.
+    for (std::size_t k = 0; k < splash_.size(); ++k)
+        if (std::optional<engine::RgbaPixels>& pixels = splashPictures_[k]) {
+            cache.adopt(paths_[splash_[k]], std::move(*pixels), splashPictureScale_[k]);
+            pixels.reset();
+        }
+}
+
+void AssetCheck::checkTheRest() {
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (restAskedFor_) return;
+        restAskedFor_ = true;
+        changed_.notify_all();
+    }
+    if (!worker_.joinable()) checkOthers();
+}
+
 const std::optional<std::string>& AssetCheck::verdict() {
+    checkTheRest();
     std::unique_lock<std::mutex> hold(lock_);
     changed_.wait(hold, [this] { return done_; });
     if (failure_) std::rethrow_exception(failure_);

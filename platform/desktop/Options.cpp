@@ -1,5 +1,6 @@
 #include "platform/desktop/Options.h"
 
+#include "engine/host/GLView.h"
 #include "game/app/RequiredAssets.h"
 #include "platform/desktop/HelpText.h"
 
@@ -110,6 +111,8 @@ bool checkValues(const std::string& scale, Options& o, int& exitStatus) {
 }
 }  // namespace
 
+engine::Size windowSizeOf(const Options& options) { return options.screen.value_or(engine::kDesignSize); }
+
 std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     Options o;
     CLI::App cli{"Riddle Wheels: a riddle game of 64 letter-wheel levels", "riddle"};
@@ -136,7 +139,7 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus) {
     std::string screen, fit = "aspect";
     cli.add_option("--screen", screen,
                    "headless: screenshots and --draw frames at this size, the design fitted in (default: "
-                   "800x480 times --scale)")
+                   "800x480 times --scale); the window: the size it opens at (default: 800x480)")
         ->type_name("WxH");
     cli.add_option("--fit", fit, "aspect (the default) keeps the design's shape; stretch fills the screen")
         ->type_name("aspect|stretch")

@@ -21,7 +21,8 @@ struct Options {
     bool draw = false;
     RendererKind renderer = RendererKind::Sdl;
     int scale = 1;  // headless: screenshots at this many times the design size unless `screen` is given
-    // Headless: the size of screenshots and --draw frames; none means the design size times `scale`.
+    // Headless: the size of screenshots and --draw frames; none means the design size times
+    // `scale`. The window: the size it opens at; none means the design size.
     std::optional<engine::Size> screen;
     engine::FitMode fit = engine::FitMode::Aspect;
     std::vector<std::string> missing;  // CLASS.METHOD the host stand-in lacks
@@ -32,6 +33,9 @@ struct Options {
 // Parses argv; on a bad command line prints one line (or the help/version) and returns the
 // exit status in `exitStatus` with no options.
 std::optional<Options> parseOptions(int argc, char** argv, int& exitStatus);
+
+// The size the window opens at, in window coordinates.
+engine::Size windowSizeOf(const Options& options);
 
 // The data directory when none is given: $XDG_DATA_HOME/riddle, else ~/.local/share/riddle.
 std::filesystem::path defaultDataDir();

@@ -1,5 +1,6 @@
 #include "platform/desktop/Program.h"
 
+#include "engine/host/HostSession.h"
 #include "game/app/RequiredAssets.h"
 #include "platform/desktop/HeadlessRunner.h"
 
@@ -17,9 +18,8 @@ int runProgram(int argc, char** argv, const Backends& backends) {
     }
     // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
     // The window shows its splash while the check runs; a script gets no event before it ends.
-    game::AssetCheck check(options->assets);
     if (options->headless || !backends.window) {
-        if (const auto& unusable = check.verdict()) {
+        if (const auto unusable = game::firstUnusableAsset(options->assets)) {
             std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
             return 2;
         }
@@ -29,6 +29,9 @@ int runProgram(int argc, char** argv, const Backends& backends) {
         std::fprintf(stderr, "riddle: this build has no window; run it with --headless\n");
         return 2;
     }
+    // The splash's pictures are made ready from the art set the window will draw them from.
+    game::AssetCheck check(options->assets,
+                           engine::HostSession::contentScaleOn(windowSizeOf(*options), options->fit));
     return backends.window(*options, check);
 }
 

@@ -22,7 +22,9 @@ void setContextAttributes(const engine::GLContextAttrs& a) {
         if (bits > 0) SDL_GL_SetAttribute(attr, bits);
 }
 
-void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
+}  // namespace
+
+void Window::setIcon(const std::filesystem::path& icon) {
     std::error_code ec;
     if (icon.empty() || !std::filesystem::is_regular_file(icon, ec)) return;
     constexpr std::size_t kMaxIconBytes = 8u << 20;
@@ -37,10 +39,8 @@ void setIcon(SDL_Window* window, const std::filesystem::path& icon) {
     const engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormatFrom(
         pixels->bytes.data(), pixels->width, pixels->height, 32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!picture) return;
-    SDL_SetWindowIcon(window, picture.get());
+    SDL_SetWindowIcon(window_.get(), picture.get());
 }
-
-}  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowSettings& settings, const WindowSurfaceFactory& surfaces,
                                      std::string& error) {
@@ -55,7 +55,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, const Windo
         return nullptr;
     }
     w->fitMode_ = settings.fit;
-    setIcon(w->window_.get(), settings.icon);
     // Shown only once the surface is made: making a renderer may make the window anew, and a
     // shown window would flash off and on, which reads as a trip to the background.
     w->surface_ = surfaces.make(w->window_.get(), error);

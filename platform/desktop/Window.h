@@ -22,8 +22,6 @@ struct WindowSettings {
     std::string title;
     int width = int(engine::kDesignSize.width);
     int height = int(engine::kDesignSize.height);
-    // Shown as the window's icon when the file is there; no icon otherwise.
-    std::filesystem::path icon;
     engine::Size designSize = engine::kDesignSize;
     engine::GLContextAttrs contextAttrs;
     // How the design area meets the window: its shape kept, with margins, or stretched.
@@ -65,6 +63,9 @@ public:
     // A GL surface draws the presented frame again to read it.
     engine::RgbaPixels readPixels();
 
+    // Shows the picture at `icon` as the window's icon when the file is there (a warning on
+    // standard error when it does not decode); nothing otherwise.
+    void setIcon(const std::filesystem::path& icon);
     // Makes the canvas `designSize` big if it is not.
     void setDesignSize(engine::Size designSize);
     // Makes the canvas afresh, after the renderer lost its textures.

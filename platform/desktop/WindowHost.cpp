@@ -97,14 +97,15 @@ private:
     void runFrame();
     void enterBackground();
     void enterForeground();
-    // Takes the asset check's verdict, waiting for it; false (the program to end) when it names
-    // an unusable file.
-    bool assetsServe();
+    // After the first frame, what the splash does not need: the asset check's verdict (waited
+    // for), then the sound device, game controllers and the window's icon; false (the program
+    // to end) when the verdict names an unusable file.
+    bool finishStart();
 
     HeldLog startLog_;
     const Options& options_;
     game::AssetCheck& check_;
-    bool assetsChecked_ = false;
+    bool startFinished_ = false;
     BrowserLauncher browser_;
     DesktopHost reactions_;
     platform::common::HostStandIn host_;
@@ -130,9 +131,8 @@ bool WindowSession::start(std::string& error) {
         session_.prepare(engine::loadEntry(game::riddle_app_init, nullptr), error);
     if (!attrs) return false;
     window_ = Window::open({.title = kTitle,
-                            .width = int(engine::kDesignSize.width),
-                            .height = int(engine::kDesignSize.height),
-                            .icon = options_.assets / "icon.png",
+                            .width = int(windowSizeOf(options_).width),
+                            .height = int(windowSizeOf(options_).height),
                             .designSize = engine::kDesignSize,
                             .contextAttrs = *attrs,
                             .fit = options_.fit},
@@ -143,14 +143,11 @@ bool WindowSession::start(std::string& error) {
     if (!check_.splashServes()) return false;
     session_.setFitMode(options_.fit);
     session_.setDrawableSize(window_->drawingSize());
+    check_.handSplashPicturesTo(session_.engine().resources());
     if (!session_.launch(std::make_unique<engine::GLView>(kTitle, window_->size()), error)) return false;
     const engine::GLView& view = *director().openGLView();
     window_->setDesignSize(view.designResolutionSize());
     input_ = std::make_unique<InputMapper>(view);
-    // Controllers are a bonus: without the subsystem the game plays on with keys and the mouse.
-    // Those already plugged in are announced as added once it is on, as later ones will be.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "riddle: no game controllers: %s\n", SDL_GetError());
     pacer_ = std::make_unique<FramePacer>(session_.stepSec(), window_->hasVsync());
     pacer_->setFixedStep(recorder_ != nullptr);
     return true;
@@ -174,28 +171,33 @@ int WindowSession::run() {
         pumpEvents();
         if (quit_ || !director().isAnimating()) continue;
         runFrame();
-        // The first frame shows the splash while the check of the other files ends; the game
-        // goes no further before it has.
-        if (!assetsChecked_ && !assetsServe()) break;
+        // Only the splash's own pictures are checked before the first frame shows it: the check
+        // of the other files then runs, and the game goes no further before it has ended.
+        if (!startFinished_ && !finishStart()) break;
         // The handler that asked runs to its end inside the frame; the program ends after it.
         if (reactions_.isCloseRequested()) quit_ = true;
     }
     return status_;
 }
 
-bool WindowSession::assetsServe() {
-    assetsChecked_ = true;
+bool WindowSession::finishStart() {
+    startFinished_ = true;
     const std::optional<std::string>& unusable = check_.verdict();
     startLog_.release(!unusable);
-    // Opened once the start is known to succeed, after the first frame: a refused start says
-    // its one line and nothing of sound devices.
-    if (!unusable) {
-        audio_ = AudioDevice::open(session_.engine().audio().mixer());
-        return true;
+    if (unusable) {
+        std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
+        status_ = 2;
+        return false;
     }
-    std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
-    status_ = 2;
-    return false;
+    // Opened once the start is known to succeed: a refused start says its one line and
+    // nothing of sound devices.
+    audio_ = AudioDevice::open(session_.engine().audio().mixer());
+    // Controllers are a bonus: without the subsystem the game plays on with keys and the mouse.
+    // Those already plugged in are announced as added once it is on, as later ones will be.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "riddle: no game controllers: %s\n", SDL_GetError());
+    window_->setIcon(options_.assets / "icon.png");
+    return true;
 }
 
 void WindowSession::pumpEvents() {

@@ -61,7 +61,8 @@ void JniHost::surfaceReady(int width, int height, std::filesystem::path assetDir
 void JniHost::launch(int width, int height, std::filesystem::path assetDir, std::filesystem::path dataDir) {
     // A game started over bad files would show buttons of no size or lose its progress.
     if (const auto problem = game::assetRootProblem(assetDir)) return refuseStart(*problem);
-    auto check = std::make_unique<game::AssetCheck>(assetDir);
+    auto check = std::make_unique<game::AssetCheck>(
+        assetDir, engine::HostSession::contentScaleOn(frameSizeOf(width, height), fitMode_));
     // An unusable file is named first, as it would be were the data directory good.
     if (const auto problem = dataDirProblem(dataDir))
         return refuseStart(check->verdict() ? unusableAssetProblem(*check->verdict()) : *problem);
@@ -98,6 +99,7 @@ void JniHost::launch(int width, int height, std::filesystem::path assetDir, std:
         ++stepsRun_;
         if (recording_ && recording_->hasBegun()) recording_->beforeStep(*session_);
     });
+    check_->handSplashPicturesTo(session_->engine().resources());
     clock_.restart();
     stage_ = Stage::Running;
     if (!session_->launch(std::make_unique<engine::GLView>(kViewName, frameSizeOf(width, height)), error)) {
@@ -190,6 +192,9 @@ bool JniHost::frame() {
     }
     ++framesRun_;
     session_->advance(clock_.step(), canvas());
+    // The check of the files the splash does not show waits for the first frame, and runs
+    // beside its present.
+    if (check_ && framesRun_ == 1) check_->checkTheRest();
     const bool holdsInput = recording_ && recording_->holdsInput();
     return session_->isRunningFrames() && (!session_->isAtRest() || holdsInput);
 }

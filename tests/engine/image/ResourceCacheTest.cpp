@@ -81,6 +81,52 @@ TEST(ResourceCache, LetsGoOfPicturesOnlyItHoldsWhenAskedToDropUnused) {
     EXPECT_EQ(held->version(), heldVersion);
 }
 
+// A picture decoded elsewhere stands in for the file the cache would read, and only for it.
+TEST(ResourceCache, TakesAPictureDecodedElsewhereWhereItWouldReadThatFile) {
+    struct Case {
+        const char* name;
+        int cacheScale;
+        const char* path;  // play1 has a twice-resolution file below, play2 has none
+        int pictureScale;
+        bool taken;
+    };
+    const Case kCases[] = {
+        {"theRootsFileAtScaleOne", 1, "Image/play1.png", 1, true},
+        {"aDoubledFileAtScaleOne", 1, "Image/play1.png", 2, false},
+        {"theDoubledFileAtScaleTwo", 2, "Image/play1.png", 2, true},
+        {"theRootsFileWhereTheDoubledSetHasOne", 2, "Image/play1.png", 1, false},
+        {"theRootsFileWhereTheDoubledSetHasNone", 2, "Image/play2.png", 1, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FixtureAssets fixture;
+        fixture.writeImage("2x/Image/play1.png",
+                           {2 * FixtureAssets::kPlay.width, 2 * FixtureAssets::kPlay.height});
+        ResourceCache cache(fixture.root());
+        cache.setContentScale(c.cacheScale);
+        engine::RgbaPixels marked = engine::RgbaPixels::transparent(10, 8);
+        marked.at(1, 1)[0] = 77;
+        cache.adopt(c.path, std::move(marked), c.pictureScale);
+        const auto image = cache.image(c.path);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width() == 10 && image->pixels().at(1, 1)[0] == 77, c.taken);
+        EXPECT_EQ(cache.decodeCount(), c.taken ? 0u : 1u);
+        if (c.taken) {
+            EXPECT_EQ(image->designSize(),
+                      (engine::Size{10.0f / float(c.pictureScale), 8.0f / float(c.pictureScale)}));
+        }
+    }
+}
+
+TEST(ResourceCache, KeepsThePictureItHoldsOverOneDecodedElsewhere) {
+    FixtureAssets fixture;
+    ResourceCache cache(fixture.root());
+    const auto held = cache.image("Image/play1.png");
+    cache.adopt("Image/play1.png", engine::RgbaPixels::transparent(10, 8), 1);
+    EXPECT_EQ(cache.image("Image/play1.png"), held);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+}
+
 TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     FixtureAssets fixture;
     writeFile(fixture.root() / "Image/broken.png", "this is not a picture");

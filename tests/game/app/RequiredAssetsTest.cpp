@@ -1,3 +1,4 @@
+#include "engine/image/ResourceCache.h"
 #include "game/app/RequiredAssets.h"
 #include "game/screens/SplashScene.h"
 #include "tests/support/FixtureAssets.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -58,6 +60,59 @@ TEST(RequiredAssets, TheCheckBesideTheStartPassesTheSplashOnItsOwnPictures) {
         EXPECT_EQ(verdict->rfind((assets.root() / c.named).string() + ": ", 0), 0u) << *verdict;
         EXPECT_EQ(verdict, game::firstUnusableAsset(assets.root()));
     }
+}
+
+// The splash's pictures reach the cache as the check decoded them, from the art set the
+// splash is drawn from; the files it does not draw are still checked.
+TEST(RequiredAssets, TheCheckHandsTheSplashItsPicturesFromTheSetItDrawsFrom) {
+    const std::vector<std::string> splash = game::SplashScene::pictures();
+    const std::string doubled = std::string(engine::ResourceCache::kDoubleScaleFolder) + "/" + splash.front();
+    struct Case {
+        const char* name;
+        int scale;
+        bool damageRootFile;  // the root's copy of the picture with a twice-resolution one
+    };
+    const Case cases[] = {
+        {"theRootSet", 1, false},
+        {"theDoubledSet", 2, false},
+        {"theDoubledSetOverADamagedRootFile", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::FixtureAssets assets;
+        assets.writeImage(doubled, {64, 48});
+        if (c.damageRootFile) std::ofstream(assets.root() / splash.front()) << "not a picture";
+        game::AssetCheck check(assets.root(), c.scale);
+        ASSERT_TRUE(check.splashServes());
+        engine::ResourceCache cache(assets.root());
+        cache.setContentScale(c.scale);
+        check.handSplashPicturesTo(cache);
+        engine::ResourceCache fresh(assets.root());
+        fresh.setContentScale(c.scale);
+        for (const std::string& p : splash) {
+            SCOPED_TRACE(p);
+            const auto handed = cache.image(p);
+            const auto decoded = fresh.image(p);
+            ASSERT_NE(handed, nullptr);
+            ASSERT_NE(decoded, nullptr);
+            EXPECT_EQ(handed->scale(), decoded->scale());
+            EXPECT_TRUE(std::ranges::equal(handed->bytes(), decoded->bytes()));
+        }
+        EXPECT_EQ(cache.decodeCount(), 0u);
+        const std::optional<std::string>& verdict = check.verdict();
+        EXPECT_EQ(verdict.has_value(), c.damageRootFile);
+        if (verdict) {
+            EXPECT_EQ(verdict->rfind((assets.root() / splash.front()).string() + ": ", 0), 0u) << *verdict;
+        }
+    }
+}
+
+// A check nobody asked the verdict of ends with its owner, the splash's pictures decoded.
+TEST(RequiredAssets, ACheckWhoseVerdictNobodyAskedForEndsWithItsOwner) {
+    testsupport::FixtureAssets assets;
+    auto check = std::make_unique<game::AssetCheck>(assets.root());
+    EXPECT_TRUE(check->splashServes());
+    check.reset();
 }
 
 }  // namespace
