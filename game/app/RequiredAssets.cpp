@@ -191,8 +191,10 @@ bool AssetCheck::splashServes() {
     std::unique_lock<std::mutex> hold(lock_);
     changed_.wait(hold, [this] { return splashChecked_; });
     if (failure_) std::rethrow_exception(failure_);
+    // A picture the splash draws from the twice-resolution set served; the root's own file is
+    // the rest's to check, and may be under way.
     for (std::size_t k = 0; k < splash_.size(); ++k)
-        if (!why_[splash_[k]].empty()) return false;
+        if (splashPictureScale_[k] == 1 && !why_[splash_[k]].empty()) return false;
     return true;
 }
 
