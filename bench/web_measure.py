@@ -4,10 +4,12 @@ loopback: download sizes, the bytes on the wire of a first visit to the menu fil
 the browser's resource timing counts them, compressed as the server sends them) at one and two
 device pixels per CSS pixel, the time to the first drawn frame and to the menu on a 1.5 Mbit/s
 line (DevTools network throttling), time from navigation to the first drawn frame beside a
-bare WebGL page that only clears its canvas, and the CPU time of a frame on the level select
-and level 1 as the page itself measures it (performance.now() around each animation frame).
+bare WebGL page that only clears its canvas, the main thread's busy time at rest on the menu,
+the level select and level 1 beside that bare page left alone, and the CPU time of a frame on
+the level select and level 1 as the page itself measures it (performance.now() around each
+animation frame).
 
-Usage: /usr/bin/python3 bench/web_measure.py [build-web] [--wire-only]"""
+Usage: /usr/bin/python3 bench/web_measure.py [build-web] [--wire-only | --rest-only]"""
 
 import gzip
 import statistics
@@ -15,6 +17,7 @@ import subprocess
 import re
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 root = Path(__file__).resolve().parents[1]
@@ -118,12 +121,54 @@ def frame_cpu(page, name):
           f"(90th percentile {sorted(samples)[int(0.9 * FRAMES)]:.3f} ms)")
 
 
+REST_SEC = 10
+
+
+def main_thread_ms(page, seconds):
+    """Milliseconds per second the page's main thread was busy over `seconds` of leaving it
+    alone (Chromium's own count of its tasks: scripts, animation frames, style, layout)."""
+    def busy():
+        metrics = page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+    before = busy()
+    time.sleep(seconds)
+    return (busy() - before) * 1000 / seconds
+
+
+def rest_cost(page, bare_url):
+    """The main thread at rest on the menu, the level select and level 1, beside a bare page
+    that draws nothing (it clears its canvas once), in the same browser."""
+    page.driver.execute_cdp_cmd("Performance.enable", {})
+    page.driver.get(bare_url + "clear.html")
+    page.wait_for(lambda: page.script("return window.firstFrameMs || null") is not None, "the bare page's frame")
+    time.sleep(1)
+    bare = main_thread_ms(page, REST_SEC)
+    print(f"main thread at rest over {REST_SEC} s: bare page {bare:.3f} ms/s")
+    page.open("index.html")
+    page.run_frames(270)
+    for name, tap in (("the main menu", None), ("the level select", PLAY), ("level 1", LEVEL_ONE)):
+        if tap:
+            page.click(*tap)
+        page.wait_for(page.is_at_rest, f"rest on {name}", timeout=60)
+        time.sleep(0.5)
+        cost = main_thread_ms(page, REST_SEC)
+        print(f"  the game at rest on {name}: {cost:.3f} ms/s, {cost / bare:.2f}x the bare page")
+    # Once clicked, the page plays the game's sound, mixed on its main thread: the share of it.
+    if page.script("return !!(window.riddleSound && riddleSound.context)"):
+        page.script("riddleSound.context.suspend()")
+        time.sleep(0.5)
+        cost = main_thread_ms(page, REST_SEC)
+        print(f"  level 1 with the page's sound suspended: {cost:.3f} ms/s, {cost / bare:.2f}x the bare page")
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     build = Path(args[0] if args else root / "build-web")
     web = build / "web"
-    sizes(web)
-    wire(web, "this build")
+    rest_only = "--rest-only" in sys.argv
+    if not rest_only:
+        sizes(web)
+        wire(web, "this build")
     if "--wire-only" in sys.argv:
         return
     # The bare page is built beside the game, not in the folder published as the game.
@@ -134,6 +179,9 @@ def main():
         page = Page(str(root / "scripts" / "serve_web.py"), str(web), "/usr/bin/chromium", "/usr/bin/chromedriver",
                     Path(profile))
         try:
+            rest_cost(page, bare_url)
+            if rest_only:
+                return
             first_frames(page, bare_url)
             page.open("index.html")
             page.run_frames(270)

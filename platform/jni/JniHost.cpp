@@ -14,6 +14,7 @@
 #include "platform/common/SessionRecording.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace platform::jni {
@@ -197,6 +198,12 @@ bool JniHost::frame() {
     if (check_ && framesRun_ == 1) check_->checkTheRest();
     const bool holdsInput = recording_ && recording_->holdsInput();
     return session_->isRunningFrames() && (!session_->isAtRest() || holdsInput);
+}
+
+long JniHost::nextFrameDelayMs() const {
+    if (recording_ && recording_->holdsInput()) return 0;
+    const double waitSec = isRunning() ? session_->secondsUntilDue() : HUGE_VAL;
+    return std::isfinite(waitSec) ? long(std::ceil(waitSec * 1000)) : -1;
 }
 
 bool JniHost::isUsable(std::string_view call) {

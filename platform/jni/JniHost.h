@@ -67,6 +67,10 @@ public:
     // the framebuffer bound in the current GL context, the design area fitted into the surface.
     // Whether the game wants another frame: false once it is at rest, until the next input.
     bool frame();
+    // After a frame that wants another, how many milliseconds the app may wait before it: 0
+    // while anything moves, the time to the next timer while only timers wait; -1 when no frame
+    // is wanted until input (at rest, in the background, no game running).
+    long nextFrameDelayMs() const;
     // The seed's exact fit (each axis stretched over the whole surface) when `stretch`, else
     // the default: the design's shape kept, centred, with the margins' art around it. Taken at
     // once, before or while the game runs, and kept over a shutdown.

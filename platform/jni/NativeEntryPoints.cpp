@@ -40,6 +40,12 @@ jboolean frame(JNIEnv*, jclass) {
     return more ? JNI_TRUE : JNI_FALSE;
 }
 
+jlong nextFrameDelayMs(JNIEnv*, jclass) {
+    long delayMs = -1;
+    guardedCall("nextFrameDelayMs", [&] { delayMs = jniHost().nextFrameDelayMs(); });
+    return jlong(delayMs);
+}
+
 void touchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
     guardedCall("touchBegan", [&] { jniHost().touch(engine::TouchPhase::Began, id, x, y); });
 }
@@ -125,6 +131,7 @@ bool registerNativeEntryPoints(JNIEnv* env, jclass nativeClass) {
         nativeMethod("setFitStretch", "(Z)V", setFitStretch),
         nativeMethod("surfaceCreated", "()V", surfaceCreated),
         nativeMethod("frame", "()Z", frame),
+        nativeMethod("nextFrameDelayMs", "()J", nextFrameDelayMs),
         nativeMethod("touchBegan", "(IFF)V", touchBegan),
         nativeMethod("touchMoved", "(IFF)V", touchMoved),
         nativeMethod("touchEnded", "(IFF)V", touchEnded),

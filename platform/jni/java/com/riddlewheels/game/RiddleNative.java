@@ -49,6 +49,17 @@ public final class RiddleNative {
      */
     public static native boolean frame();
 
+    /**
+     * After a frame that returned true, the milliseconds the app may wait before the next: 0
+     * while anything moves (ask for it at once); more while only a timer waits (the splash's
+     * pause before the menu), so the renderer may sleep until then, as with
+     * view.postDelayed(view::requestRender, delay). The time waited is run as the game's on
+     * the frame that comes, and the timer fires on its step. -1 once no frame is wanted until
+     * input. An app that asks for the next frame at once whenever frame() is true plays the
+     * same, at the cost of frames that draw nothing new.
+     */
+    public static native long nextFrameDelayMs();
+
     /** Touches in surface pixels, origin top-left; they take effect on the next frame. */
     public static native void touchBegan(int id, float x, float y);
 

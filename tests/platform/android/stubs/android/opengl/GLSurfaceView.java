@@ -43,6 +43,9 @@ public class GLSurfaceView extends SurfaceView {
 
         /** After each onDrawFrame: the swap. */
         void afterFrame();
+
+        /** The app asked for an action `millis` from now (a test clock may move as far). */
+        void postedDelay(long millis);
     }
 
     public static volatile TestSurface testSurface;
@@ -102,6 +105,12 @@ public class GLSurfaceView extends SurfaceView {
         }
     }
 
+    @Override
+    public boolean postDelayed(Runnable action, long delayMillis) {
+        testSurface.postedDelay(delayMillis);
+        return super.postDelayed(action, delayMillis);
+    }
+
     /** Stops the render thread and waits until it has (queued events run first). */
     public void onPause() {
         synchronized (lock) {
@@ -128,11 +137,14 @@ public class GLSurfaceView extends SurfaceView {
         }
     }
 
-    /** Test side: whether the render thread sleeps with nothing asked of it (no frame, no event). */
+    /**
+     * Test side: whether the render thread sleeps with nothing asked of it (no frame, no event,
+     * no frame asked for later).
+     */
     public boolean isIdleForTest() {
         synchronized (lock) {
             return renderThreadWaiting && events.isEmpty() && !renderRequested && !surfaceChanged
-                    && renderMode == RENDERMODE_WHEN_DIRTY;
+                    && renderMode == RENDERMODE_WHEN_DIRTY && pendingPostsForTest() == 0;
         }
     }
 

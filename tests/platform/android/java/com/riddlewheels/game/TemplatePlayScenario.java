@@ -32,6 +32,7 @@ final class TemplatePlayScenario implements ScenarioMain.Scenario {
         Check.isTrue(view != null, "the activity shows the game's view");
         try {
             restsOn("MainMenuScene", "on the main menu");
+            splashSleptThroughItsTimer(device);
             twoPointersOpenTheLevelSelect();
             restsOn("LevelScene", "on the level select");
             tap(200, 360);
@@ -45,6 +46,18 @@ final class TemplatePlayScenario implements ScenarioMain.Scenario {
             view.stopForTest();
             AssetInstallScenario.deleteTree(device.filesDir.toPath());
         }
+    }
+
+    /**
+     * Once the splash's letters land, only its timer to the menu waits, half a second: the
+     * renderer asks for that frame as late as that, once, instead of drawing frames that show
+     * nothing new.
+     */
+    private static void splashSleptThroughItsTimer(TestDevice device) {
+        System.out.printf("frames asked for later: %s ms%n", device.delaysMs);
+        Check.equal(1, device.delaysMs.size(), "frames asked for later on the way to the menu");
+        final long delayMs = device.delaysMs.get(0);
+        Check.isTrue(delayMs > 400 && delayMs <= 500, "the splash's timer is " + delayMs + " ms away, not half a second");
     }
 
     private void restsOn(String screen, String where) throws Exception {

@@ -5,15 +5,18 @@ import android.content.res.AssetManager;
 import android.opengl.GLSurfaceView;
 import java.io.File;
 import java.nio.file.Files;
+import java.util.List;
 import java.util.concurrent.CompletableFuture;
+import java.util.concurrent.CopyOnWriteArrayList;
 import java.util.concurrent.TimeUnit;
 import java.util.function.Supplier;
 
 /**
  * The phone the template runs on in a test: an APK holding the test's art, a files
  * directory, and a surface of a given size whose GL context is a real EGL one (TestGl).
- * Frames are timed by a test clock that moves 1/60 s a frame, so a run is the same on any
- * machine; waits are in wall time.
+ * Frames are timed by a test clock that moves 1/60 s a frame (and as far as the app said it
+ * would wait, when it asked for a frame later), so a run is the same on any machine; waits are
+ * in wall time.
  */
 final class TestDevice implements GLSurfaceView.TestSurface {
     static final double FRAME_SEC = 1.0 / 60;
@@ -24,6 +27,9 @@ final class TestDevice implements GLSurfaceView.TestSurface {
     private final int height;
     private volatile boolean keepsContext;
     private double clockSec = 1000;
+    // What the app asked to wait before a frame, taken up by the next frame's clock.
+    private double waitedSec = 0;
+    final List<Long> delaysMs = new CopyOnWriteArrayList<>();
 
     TestDevice(int width, int height) throws Exception {
         this.width = width;
@@ -73,13 +79,22 @@ final class TestDevice implements GLSurfaceView.TestSurface {
 
     @Override
     public void beforeFrame() {
-        clockSec += FRAME_SEC;
+        synchronized (this) {
+            clockSec += FRAME_SEC + waitedSec;
+            waitedSec = 0;
+        }
         RiddleDiagnostics.setTestClock(clockSec);
     }
 
     @Override
     public void afterFrame() {
         TestGl.swapBuffers();
+    }
+
+    @Override
+    public synchronized void postedDelay(long millis) {
+        delaysMs.add(millis);
+        waitedSec = Math.max(waitedSec, millis / 1000.0);
     }
 
     /** Runs `call` on the view's render thread, where the game lives, and waits for its answer. */
