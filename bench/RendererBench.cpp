@@ -97,7 +97,9 @@ void gles2Frames(benchmark::State& state, Screen screen, bool finish = false) {
 
 // The 2x frame against the 1x frame of one screen, taken in turns within every iteration so
 // that a busy machine slows both alike: counters "1x" and "2x" (microseconds a frame) and
-// "ratio", their quotient, which is what 4x the pixels should cost at most about 4x of.
+// "ratio", their quotient, which is what 4x the pixels should cost at most about 4x of. Each
+// timed frame follows an untimed one of its scale, so it finds the caches as a window drawing
+// only that scale would, not emptied by the other scale's frame.
 struct ScaleCost {
     double seconds[2] = {0, 0};
     void report(benchmark::State& state) const {
@@ -125,11 +127,15 @@ void sdlScaleCost(benchmark::State& state, Screen screen) {
                                           engine::OffscreenCanvas(kDesign, 2)};
     for (int i = 0; i < 2; ++i) engines[i]->director().drawScene(targets[i].canvas());
     ScaleCost cost;
+    const auto frame = [&](int i) {
+        engines[i]->director().drawScene(targets[i].canvas());
+        benchmark::DoNotOptimize(targets[i].pixel(0, 0));
+    };
     for (auto _ : state)
         for (int i = 0; i < 2; ++i) {
+            frame(i);
             const double start = threadSeconds();
-            engines[i]->director().drawScene(targets[i].canvas());
-            benchmark::DoNotOptimize(targets[i].pixel(0, 0));
+            frame(i);
             cost.seconds[i] += threadSeconds() - start;
         }
     cost.report(state);
@@ -162,6 +168,7 @@ void gles2ScaleCost(benchmark::State& state, Screen screen) {
     ScaleCost cost;
     for (auto _ : state)
         for (int i = 0; i < 2; ++i) {
+            frame(i);
             const double start = wallSeconds();
             frame(i);
             cost.seconds[i] += wallSeconds() - start;
