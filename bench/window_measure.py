@@ -1,7 +1,8 @@
 """Measures the window game on a private X server side by side with a bare SDL window (one that
 only clears and presents at 60 fps) in the same run: the time from exec to the first present,
 the peak resident memory, and the processor share taken while idle on the main menu, the level
-select, level 1 unsolved and level 1 solved (its panels gone off screen). With --changes it
+select, level 1 unsolved and level 1 solved (its panels gone off screen); the game's music
+plays at rest (its sound device mixes it), unless --music-off. With --changes it
 also follows resident memory over many screen changes. With --size both windows are made that
 size (the game opens at it, then is made so once it shows for a build that opened at
 800x480; 1600x960 draws the game from its twice-resolution art), so the first present and the
@@ -95,7 +96,10 @@ def check_level_one_shown(game):
     check(red >= 8 * 20, f"the window does not show level 1 ({red} red pixels on its wheels)")
 
 
-def measure_game(x, riddle, assets, probe_lib, work, idle_sec, size):
+def measure_game(x, riddle, assets, probe_lib, work, idle_sec, size, music_off=False):
+    if music_off:
+        (Path(work) / "data").mkdir(parents=True, exist_ok=True)
+        (Path(work) / "data" / "store.json").write_text('{"MusicOn": 0}')
     probe = Probe(probe_lib, work, "riddle")
     probe.start()
     game = WindowGame(x, riddle, ["--assets", assets, "--data-dir", Path(work) / "data",
@@ -190,7 +194,8 @@ def measure(args):
         return
     with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
         bare = measure_bare(x, args.bare, args.probe, work, args.idle, args.size)
-        figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle, args.size)
+        figures, game = measure_game(x, args.riddle, args.assets, args.probe, work, args.idle, args.size,
+                                     args.music_off)
         try:
             report(bare, figures)
             if args.changes:
@@ -214,5 +219,7 @@ if __name__ == "__main__":
     parser.add_argument("--starts", type=int, default=0,
                         help="only time exec to first present, this many starts of each, alternately")
     parser.add_argument("--size", help="WxH: both windows at that size, the game made so once it shows")
+    parser.add_argument("--music-off", action="store_true",
+                        help="start with the music off (MusicOn 0): at rest the sound device then mixes no music")
     parser.add_argument("--before", help="with --starts: another build's riddle, timed in the same turns")
     measure(parser.parse_args())

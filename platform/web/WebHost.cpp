@@ -8,9 +8,8 @@
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace platform::web {
 namespace {
@@ -27,7 +26,10 @@ WebHost::~WebHost() {
     if (config_.printEvents) engine::setHostLogSink(previousLog_);
 }
 
-void WebHost::launch() { launchWanted_ = !isRunning(); }
+void WebHost::launch() {
+    launchWanted_ = !isRunning();
+    wantFrame();
+}
 
 bool WebHost::startSession(engine::Size pixels) {
     launchWanted_ = false;
@@ -67,6 +69,12 @@ bool WebHost::hasArtSet(int scale) {
 
 void WebHost::artSetLoaded(int scale) {
     if (scale == 1 || scale == 2) artLoaded_.set(scale);
+    wantFrame();
+}
+
+double WebHost::msUntilDue(double nowMs) const {
+    if (!isRunning()) return launchWanted_ ? 0 : std::numeric_limits<double>::infinity();
+    return std::max(lastMs_ + 1000 * session_->secondsUntilDue() - nowMs, 0.0);
 }
 
 bool WebHost::useArtSetFor(engine::Size pixels) {
@@ -87,11 +95,12 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     if (!useArtSetFor(pixels)) return false;
     session_->director().openGLView()->setFrameSize(cssSize);
     const double elapsedSec = std::max(nowMs - lastMs_, 0.0) / 1000;
-    lastMs_ = nowMs;
-    // At rest the canvas keeps its last picture: no step and no GL call until input comes or
-    // the drawing buffer changes size, which clears it.
+    // Until the next timer falls due (at rest, until input comes) the canvas keeps its last
+    // picture: no step and no GL call, unless the drawing buffer changed size, which clears it.
+    // The time waited is the game's, run by the frame that is due.
     const bool resized = pixels != drawnPixels_;
-    if (session_->isAtRest() && !resized) return false;
+    if (!resized && elapsedSec < session_->secondsUntilDue()) return false;
+    lastMs_ = nowMs;
     const int ran = session_->advance(elapsedSec, nullptr);
     if (saveWanted_) {
         saveWanted_ = false;
@@ -111,16 +120,21 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
 }
 
 void WebHost::touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint) {
-    if (isRunning()) session_->touchOnScreen(phase, id, cssPoint);
+    if (!isRunning()) return;
+    session_->touchOnScreen(phase, id, cssPoint);
+    wantFrame();
 }
 
 void WebHost::keyReleased(engine::KeyCode code) {
-    if (isRunning()) session_->keyReleased(code);
+    if (!isRunning()) return;
+    session_->keyReleased(code);
+    wantFrame();
 }
 
 void WebHost::step(engine::Vec2 cssPoint, int steps) {
     if (!isRunning() || steps == 0) return;
     session_->step(session_->director().openGLView()->screenToDesign(cssPoint), steps);
+    wantFrame();
 }
 
 void WebHost::renderAudio(std::int16_t* out, int frames) {
@@ -136,6 +150,7 @@ void WebHost::pageHidden() {
 void WebHost::pageVisible() {
     hidden_ = false;
     if (isRunning()) session_->enterForeground();
+    wantFrame();
 }
 
 void WebHost::onTransition(std::string_view toScreen, float durationSec) {

@@ -10,6 +10,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform::web {
@@ -41,12 +42,19 @@ public:
     bool isRunning() const { return session_ != nullptr; }
     // Whether a running game is at rest: its animation frames step and draw nothing.
     bool isAtRest() const { return session_ && session_->isAtRest(); }
+    // How long after the animation frame at `nowMs` the next one is wanted: 0 while anything
+    // runs; the time to the next timer while only timers wait; infinity at rest, in the
+    // background and with no game to start, until input or the page asks (setFrameRequest).
+    double msUntilDue(double nowMs) const;
+    // Called whenever something happens that an animation frame must take up (input, the page
+    // shown again, an art set mounted, a launch), for a page that stopped asking for frames.
+    void setFrameRequest(std::function<void()> request) { frameRequest_ = std::move(request); }
     // Game frames run since the page opened.
     long framesRun() const { return frame_; }
 
     // Runs the logic steps due at animation-frame time `nowMs` and draws once; the canvas box
     // is `cssSize` CSS pixels, its drawing buffer `pixels` device pixels. Returns whether it
-    // drew: at rest, with nothing changed, it makes no GL call.
+    // drew: at rest, or while only a timer waits, with nothing changed, it makes no GL call.
     bool animationFrame(double nowMs, engine::Size cssSize, engine::Size pixels);
     // A touch at `cssPoint` (CSS pixels from the canvas box's top-left).
     void touch(engine::TouchPhase phase, int id, engine::Vec2 cssPoint);
@@ -86,13 +94,18 @@ private:
     // while no game runs.
     bool useArtSetFor(engine::Size pixels);
     void shutdown();
+    void wantFrame() {
+        if (frameRequest_) frameRequest_();
+    }
 
     Config config_;
     long frame_ = 0;
     platform::common::EventPrinter printer_;
     platform::common::HostStandIn host_;
     engine::LogSink* previousLog_ = nullptr;
+    // The animation frame the game last stepped at.
     double lastMs_ = 0;
+    std::function<void()> frameRequest_;
     // The drawing buffer size last drawn at; a change clears the canvas, so it is drawn again.
     engine::Size drawnPixels_;
     bool closeRequested_ = false;

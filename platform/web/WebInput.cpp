@@ -157,10 +157,11 @@ struct PadMemory {
 
 }  // namespace
 
-void readGamepads(WebHost& host) {
+bool readGamepads(WebHost& host) {
     static std::array<PadMemory, kPads> pads;
-    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return false;
     const int count = std::min(emscripten_get_num_gamepads(), kPads);
+    bool any = false;
     for (int i = 0; i < count; ++i) {
         EmscriptenGamepadEvent state;
         PadMemory& pad = pads[std::size_t(i)];
@@ -168,6 +169,7 @@ void readGamepads(WebHost& host) {
             pad = PadMemory{};
             continue;
         }
+        any = true;
         for (const StandardButton& b : kStandardButtons) {
             const bool down = b.index < state.numButtons && state.digitalButton[b.index];
             bool& held = pad.held[std::size_t(b.index)];
@@ -180,6 +182,7 @@ void readGamepads(WebHost& host) {
             if (pushed) host.keyReleased(platform::common::padKey(*pushed));
         }
     }
+    return any;
 }
 
 }  // namespace platform::web

@@ -12,7 +12,7 @@ void listenToPage(const char* canvasSelector, WebHost& host);
 
 // Reads the gamepads the browser has (its Gamepad API, standard layout) and hands `host` the
 // keys their presses make; called once an animation frame, as the API has no events for
-// buttons.
-void readGamepads(WebHost& host);
+// buttons. Whether any is connected.
+bool readGamepads(WebHost& host);
 
 }  // namespace platform::web

@@ -302,6 +302,22 @@
     });
   }
 
+  // At rest the game asks for no animation frames, but a canvas whose size in device pixels
+  // changes (a resize, a zoom, another screen) is cleared and must be drawn again.
+  function watchCanvasSize() {
+    var wake = function () {
+      if (window.Module && Module.calledRun) Module._riddle_request_frame();
+    };
+    window.addEventListener('resize', wake);
+    if (!window.ResizeObserver) return;
+    var observer = new ResizeObserver(wake);
+    try {
+      observer.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      observer.observe(canvas);
+    }
+  }
+
   el('play-again').addEventListener('click', function () {
     showOnly(null);
     canvas.focus();
@@ -318,6 +334,7 @@
     return;
   }
   setUpFullscreen();
+  watchCanvasSize();
   canvas.focus();
 
   var program;

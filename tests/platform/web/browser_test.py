@@ -8,7 +8,8 @@ CSS pixel the page draws from the twice-resolution art set at 1600x960, goes bac
 design set when the ratio drops, and a scripted gamepad plays level 1. Level 1 is solved by
 keys alone, the wheel and the right button turn a wheel; each file missing from the server
 stops the page with a message naming it until "Try again" finds it back; without
-JavaScript the page says it needs it."""
+JavaScript the page says it needs it. The page asks for no animation frames while only the
+splash's timer waits, nor at rest on the menu."""
 
 import argparse
 import json
@@ -133,6 +134,39 @@ def play_level_one(page, level_one, solved_shot=None):
     page.wait_event(since, "scene", screen="Level2")
     page.run_frames(5)
     return solved
+
+
+# Notes the time of each animation frame the page runs (window.frameTimes).
+FRAME_TIMES = """
+window.frameTimes = [];
+(function () {
+  var request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = function (callback) {
+    return request(function (t) {
+      if (frameTimes.length < 100000) frameTimes.push(t);
+      callback(t);
+    });
+  };
+})();
+"""
+
+
+def check_frames_asked(page, native):
+    """The page asks for no animation frame while nothing would change: through the splash's
+    half second in which only its timer to the menu waits, the timer still firing on the
+    native run's step and on time, and on the menu at rest."""
+    def transition_frame(events):
+        return next(e["frame"] for e in events if e["event"] == "transition" and e["to"] == "MainMenuScene")
+    browser, expected = transition_frame(page.read_console()), transition_frame(native)
+    check(browser == expected, f"the splash moved on at game frame {browser}, the native run at {expected}")
+    times = page.script("return frameTimes")
+    gap, start = max((b - a, a) for a, b in zip(times, times[1:]) if a < times[0] + 4000)
+    log(f"splash: no animation frame for {gap:.0f} ms from {start - times[0]:.0f} ms")
+    check(400 < gap < 600, f"the page's longest pause in the splash was {gap:.0f} ms, not the timer's half second")
+    before = page.script("return frameTimes.length")
+    time.sleep(1)
+    asked = page.script("return frameTimes.length") - before
+    check(asked == 0, f"at rest on the menu the page ran {asked} animation frames in a second")
 
 
 def check_story(page, native):
@@ -499,8 +533,10 @@ def run():
     page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile")
     try:
         log("first visit: to level 1, solved, and on to level 2")
+        page.before_page_scripts(FRAME_TIMES)
         page.open()
         page.run_frames(TO_MENU_FRAMES)
+        check_frames_asked(page, native)
         check(page.script("return window.riddleSound.context === null"),
               "an AudioContext was made before the player's first click or key")
         menu = page.screenshot(work / "browser-menu.png")
