@@ -4,7 +4,10 @@
 #include "game/levelselect/LevelScene.h"
 #include "game/screens/MainMenuScene.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -52,3 +55,40 @@ void DrawFadeFrame(benchmark::State& state) {
 BENCHMARK(DrawFadeFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The fade from the level select into level 1, as the window runs it: the tap's frame builds
+// the level, and every frame after is a logic step and a drawing, at the art set of the
+// argument (scale 2 on a target of twice the size). The slowest frame is what a player sees
+// stutter; the screen's pictures are decoded on the tap's frame and uploaded on the first
+// frame that shows the level, halfway through.
+void FadeIntoLevelFrames(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    std::vector<double> slowest, medians;
+    for (auto _ : state) {
+        engine::Engine engine{{.assetRoot = RIDDLE_SOURCE_ASSETS}};
+        engine.resources().setContentScale(scale);
+        engine::OffscreenCanvas target({800, 480}, scale);
+        engine::Director& director = engine.director();
+        director.runWithScene(game::LevelScene::createScene(engine));
+        director.mainLoop(director.animationInterval());
+        director.drawScene(target.canvas());
+        std::vector<double> frameMs;
+        for (int frame = 0; frame < 70; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            if (frame == 0) director.replaceScene(game::createLevelScene(engine, 1), 1.0f);
+            director.mainLoop(director.animationInterval());
+            director.drawScene(target.canvas());
+            benchmark::DoNotOptimize(target.pixel(0, 0));
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(frameMs.begin(), frameMs.end());
+        slowest.push_back(frameMs.back());
+        medians.push_back(frameMs[frameMs.size() / 2]);
+    }
+    std::sort(slowest.begin(), slowest.end());
+    std::sort(medians.begin(), medians.end());
+    state.counters["slowest_ms"] = slowest[slowest.size() / 2];
+    state.counters["median_ms"] = medians[medians.size() / 2];
+}
+BENCHMARK(FadeIntoLevelFrames)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -12,8 +12,10 @@ peaks are those of that size. Figures are reported, not judged: run it by hand o
         --probe build-rel/bench/libfirst-present-probe.so [--idle 10] [--changes 1000] [--size 1600x960]
 
 With --starts N it only times exec to the first present, N starts of each program in turn, and
-gives the medians: on a busy machine one start says little. --before OTHER/riddle times another
-build of the game in the same turns, for a before and after from one run.
+gives the medians: on a busy machine one start says little. With --memory N it only takes the
+peak resident figures, N rounds of the bare window and the game in turn, and gives the medians
+and their ratios. --before OTHER/riddle measures another build of the game in the same turns or
+rounds, for a before and after from one run.
 """
 
 import argparse
@@ -187,7 +189,33 @@ def first_presents(x, args, work):
         log(f"  {name} {game:.1f} ms, {game / bare:.2f}x ({', '.join(f'{t:.0f}' for t in times[name])})")
 
 
+def peak_rounds(x, args, work):
+    """Peak resident memory of the bare window and of each build, `args.memory` rounds in turn."""
+    builds = [("riddle", args.riddle)] + ([("before", args.before)] if args.before else [])
+    peaks = {"bare": [], **{f"{name} menu": [] for name, _ in builds}, **{f"{name} level 1": [] for name, _ in builds}}
+    for n in range(args.memory):
+        peaks["bare"].append(measure_bare(x, args.bare, args.probe, work, 0.2, args.size)["peak_kb"])
+        for name, riddle in builds:
+            fresh = Path(work) / f"{name}-{n}"  # a store of its own: every round starts the same
+            fresh.mkdir()
+            figures, game = measure_game(x, riddle, args.assets, args.probe, fresh, 0.2, args.size, args.music_off)
+            game.stop()
+            peaks[f"{name} menu"].append(figures["start_peak_kb"])
+            peaks[f"{name} level 1"].append(figures["peak_kb"])
+    bare = statistics.median(peaks["bare"])
+    log(f"peak resident over {args.memory} rounds at {args.size or '800x480'}, medians (all rounds in brackets):")
+    log(f"  bare SDL window {bare:.0f} kB ({', '.join(map(str, peaks['bare']))})")
+    for key, values in peaks.items():
+        if key != "bare":
+            median = statistics.median(values)
+            log(f"  {key}: {median:.0f} kB, {median / bare:.2f}x the bare window ({', '.join(map(str, values))})")
+
+
 def measure(args):
+    if args.memory:
+        with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
+            peak_rounds(x, args, work)
+        return
     if args.starts:
         with Xvfb("1920x1200x24") as x, tempfile.TemporaryDirectory() as work:
             first_presents(x, args, work)
@@ -218,8 +246,10 @@ if __name__ == "__main__":
     parser.add_argument("--idle", type=float, default=10)
     parser.add_argument("--starts", type=int, default=0,
                         help="only time exec to first present, this many starts of each, alternately")
+    parser.add_argument("--memory", type=int, default=0,
+                        help="only take the peak resident figures, this many rounds, and give the medians")
     parser.add_argument("--size", help="WxH: both windows at that size, the game made so once it shows")
     parser.add_argument("--music-off", action="store_true",
                         help="start with the music off (MusicOn 0): at rest the sound device then mixes no music")
-    parser.add_argument("--before", help="with --starts: another build's riddle, timed in the same turns")
+    parser.add_argument("--before", help="with --starts or --memory: another build's riddle, in the same turns")
     measure(parser.parse_args())

@@ -18,8 +18,7 @@ constexpr int kProbePixelSize = 24;
 constexpr std::string_view kProbeGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::optional<RgbaPixels> decodePicture(const fs::path& file, std::string& why) {
-    const auto bytes = readFileBytes(file, kMaxAssetBytes, &why);
-    return bytes ? decodeImage(*bytes, &why) : std::nullopt;
+    return decodeImageFile(file, &why);
 }
 
 std::string pictureProblem(const fs::path& file, std::optional<RgbaPixels>* picture) {

@@ -1,8 +1,11 @@
 #include "engine/image/Image.h"
 
+#include "engine/host/HostLog.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -90,10 +93,38 @@ RgbaPixels RgbaPixels::transparent(int width, int height) {
     return {width, height, PixelBytes(std::size_t(width) * std::size_t(height) * 4, 0)};
 }
 
-Image::Image(RgbaPixels pixels, int scale)
+Image::Image(RgbaPixels pixels, int scale) : Image(std::move(pixels), scale, {}) {}
+
+Image::Image(RgbaPixels pixels, int scale, PixelSource source)
     : pixels_(checked(std::move(pixels))),
+      source_(std::move(source)),
+      width_(pixels_.width),
+      height_(pixels_.height),
       version_(nextVersion++),
       scale_(scale > 0 ? scale : 1),
-      opaque_(everyPixelOpaque(pixels_)) {}
+      opaque_(everyPixelOpaque(pixels_)),
+      corner_(pixels_.bytes.empty() ? Color3{}
+                                    : Color3{pixels_.bytes[0], pixels_.bytes[1], pixels_.bytes[2]}) {}
+
+const RgbaPixels& Image::pixels() const {
+    if (!pixels_.bytes.empty() || empty() || !source_) return pixels_;
+    std::string why;
+    if (std::optional<RgbaPixels> again = source_(why)) {
+        if (again->width == width_ && again->height == height_) {
+            pixels_ = std::move(*again);
+            return pixels_;
+        }
+        why = "they came out of another size";
+    }
+    if (!reportedLoss_) {
+        reportedLoss_ = true;
+        libraryLog(LogPriority::Warn, "cannot make a picture's pixels again: " + why);
+    }
+    return pixels_;
+}
+
+void Image::dropPixels() const {
+    if (source_) pixels_ = RgbaPixels{};
+}
 
 }  // namespace engine

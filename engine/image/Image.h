@@ -4,7 +4,10 @@
 #include "engine/image/PixelMemory.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,24 +43,41 @@ struct RgbaPixels {
 // smaller than its pixels then shows all of them, where a renderer's filter would sample a few.
 RgbaPixels shrinkPixels(const RgbaPixels& from, int width, int height);
 
-// A decoded picture in memory, shared by every node that shows it. A picture of an art set
-// drawn at `scale` pixels per design pixel is laid out at its pixel size divided by it.
+// A decoded picture, shared by every node that shows it. A picture of an art set drawn at
+// `scale` pixels per design pixel is laid out at its pixel size divided by it.
+//
+// One whose pixels can be made again (a file decoded, a label's text composed) may let them go
+// once a renderer holds its own copy (dropPixels()); asked for them again (a lost GL context,
+// another renderer), it makes them again, the same. Game thread only.
 class Image {
 public:
+    // Makes the pixels of a picture again, or nothing with a one-line reason in `why`.
+    using PixelSource = std::function<std::optional<RgbaPixels>(std::string& why)>;
+
     // Takes the pixels; their byte count must be width * height * 4.
     explicit Image(RgbaPixels pixels, int scale = 1);
+    // The pixels `source` made, which it can make again.
+    Image(RgbaPixels pixels, int scale, PixelSource source);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    int width() const { return pixels_.width; }
-    int height() const { return pixels_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // True for a picture of no pixels (a damaged composition, say): nothing to draw.
+    bool empty() const { return width_ == 0 || height_ == 0; }
     int scale() const { return scale_; }
     // The size it is laid out and drawn at, in design pixels.
-    Size designSize() const {
-        return {float(pixels_.width) / float(scale_), float(pixels_.height) / float(scale_)};
-    }
-    const RgbaPixels& pixels() const { return pixels_; }
-    std::span<const std::uint8_t> bytes() const { return pixels_.bytes; }
+    Size designSize() const { return {float(width_) / float(scale_), float(height_) / float(scale_)}; }
+    // Its pixels, made again if they were dropped; none (with one warning) when they no
+    // longer can be (a file gone since).
+    const RgbaPixels& pixels() const;
+    std::span<const std::uint8_t> bytes() const { return pixels().bytes; }
+    // Frees the pixels of a picture that can decode them again; one made in memory keeps them.
+    void dropPixels() const;
+    // Whether its pixels are in memory now.
+    bool holdsPixels() const { return !pixels_.bytes.empty(); }
+    // The colour of its top-left pixel (white for an empty picture), known without its pixels.
+    Color3 cornerColor() const { return corner_; }
     // True when every pixel is fully opaque, so drawing may copy instead of blending.
     bool isOpaque() const { return opaque_; }
     // Differs for every Image made, so a renderer never mistakes a new picture at a freed
@@ -65,10 +85,15 @@ public:
     unsigned version() const { return version_; }
 
 private:
-    RgbaPixels pixels_;
+    mutable RgbaPixels pixels_;
+    PixelSource source_;  // empty for pixels that cannot be made again
+    int width_;
+    int height_;
     unsigned version_;
     int scale_;
     bool opaque_;
+    Color3 corner_;
+    mutable bool reportedLoss_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/image/JpegTables.h"
 #include "engine/image/PixelMemory.h"
+#include "engine/storage/FileBytes.h"
 
 #include <climits>
 #include <cstdint>
@@ -60,6 +61,9 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> pngHeaderSize(std::span<c
     return std::pair{u32(16), u32(20)};
 }
 
+// Far above any asset the game ships; a file past it is refused before it is read.
+constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
+
 }  // namespace
 
 std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> bytes) {
@@ -92,6 +96,11 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
     RgbaPixels pixels{width, height, {}};
     pixels.bytes.assign(decoded.get(), decoded.get() + std::size_t(width) * std::size_t(height) * 4);
     return pixels;
+}
+
+std::optional<RgbaPixels> decodeImageFile(const std::filesystem::path& file, std::string* error) {
+    const auto bytes = readFileBytes(file, kMaxPictureFileBytes, error);
+    return bytes ? decodeImage(*bytes, error) : std::nullopt;
 }
 
 }  // namespace engine

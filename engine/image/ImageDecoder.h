@@ -2,6 +2,7 @@
 
 #include "engine/image/Image.h"
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,5 +20,8 @@ std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> b
 // `error` (when given); the size is checked before any pixel memory is taken. Every host
 // decodes through here, so a picture has the same pixels everywhere.
 std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std::string* error = nullptr);
+
+// decodeImage of the whole of `file`, refused unread past a size far above any picture shipped.
+std::optional<RgbaPixels> decodeImageFile(const std::filesystem::path& file, std::string* error = nullptr);
 
 }  // namespace engine

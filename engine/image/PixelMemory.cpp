@@ -8,9 +8,6 @@
 #include <sys/mman.h>
 #define RIDDLE_PIXELS_MAPPED 1
 #endif
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace engine {
 namespace {
@@ -25,7 +22,9 @@ struct Header {
 };
 static_assert(sizeof(Header) <= kHeader);
 
-thread_local bool tFromHeap = false;
+constexpr std::size_t kMostKept = 4;
+
+thread_local PixelMemoryReuse* tReuse = nullptr;
 
 Header headerOf(const void* block) {
     Header h;
@@ -33,23 +32,52 @@ Header headerOf(const void* block) {
     return h;
 }
 
+#ifdef RIDDLE_PIXELS_MAPPED
+// A kept block serves a request of at least this share of its size, so a small picture does
+// not take the block a large one will want next.
+constexpr std::size_t kReuseFromShare = 2;
+
+void unmapBlock(void* block) {
+    ::munmap(static_cast<unsigned char*>(block) - kHeader, headerOf(block).bytes + kHeader);
+}
+#endif
+
 }  // namespace
 
-PixelMemoryFromHeap::PixelMemoryFromHeap() : previous_(tFromHeap) { tFromHeap = true; }
+PixelMemoryReuse::PixelMemoryReuse() : previous_(tReuse) {
+    kept_.reserve(kMostKept);
+    tReuse = this;
+}
 
-PixelMemoryFromHeap::~PixelMemoryFromHeap() { tFromHeap = previous_; }
-
-void returnFreeHeapToSystem() {
-#ifdef __GLIBC__
-    malloc_trim(0);
+PixelMemoryReuse::~PixelMemoryReuse() {
+    tReuse = previous_;
+#ifdef RIDDLE_PIXELS_MAPPED
+    for (void* block : kept_) unmapBlock(block);
 #endif
 }
 
+// A mapped block's header gives the size it was mapped with, which a reused block may exceed
+// its request by; the block is unmapped with that size.
 void* allocatePixelMemory(std::size_t bytes) {
     if (bytes > std::size_t(-1) - kHeader) throw std::bad_alloc();
-    const Header h{bytes, !tFromHeap && bytes >= kMappedFrom};
+    const Header h{bytes, bytes >= kMappedFrom};
     unsigned char* start = nullptr;
 #ifdef RIDDLE_PIXELS_MAPPED
+    if (h.mapped && tReuse) {
+        std::vector<void*>& kept = tReuse->kept_;
+        auto best = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            const std::size_t size = headerOf(*it).bytes;
+            if (size >= bytes && size / kReuseFromShare <= bytes &&
+                (best == kept.end() || size < headerOf(*best).bytes))
+                best = it;
+        }
+        if (best != kept.end()) {
+            void* block = *best;
+            kept.erase(best);
+            return block;
+        }
+    }
     if (h.mapped) {
         void* mapped =
             ::mmap(nullptr, bytes + kHeader, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -64,14 +92,30 @@ void* allocatePixelMemory(std::size_t bytes) {
 
 void freePixelMemory(void* block, std::size_t) noexcept {
     if (!block) return;
-    unsigned char* start = static_cast<unsigned char*>(block) - kHeader;
 #ifdef RIDDLE_PIXELS_MAPPED
     if (const Header h = headerOf(block); h.mapped) {
-        ::munmap(start, h.bytes + kHeader);
+        if (tReuse) {
+            // Full, it lets its smallest block go for this one when that is smaller.
+            std::vector<void*>& kept = tReuse->kept_;
+            if (kept.size() == kMostKept) {
+                const auto smallest = std::min_element(kept.begin(), kept.end(), [](void* a, void* b) {
+                    return headerOf(a).bytes < headerOf(b).bytes;
+                });
+                if (headerOf(*smallest).bytes >= h.bytes) {
+                    unmapBlock(block);
+                    return;
+                }
+                unmapBlock(*smallest);
+                kept.erase(smallest);
+            }
+            kept.push_back(block);  // within the reserve: no allocation, cannot throw
+            return;
+        }
+        unmapBlock(block);
         return;
     }
 #endif
-    ::operator delete(start);
+    ::operator delete(static_cast<unsigned char*>(block) - kHeader);
 }
 
 void* allocateSizedPixelMemory(std::size_t bytes) {

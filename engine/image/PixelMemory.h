@@ -14,22 +14,27 @@ void* allocatePixelMemory(std::size_t bytes);
 // Frees what allocatePixelMemory gave for the same `bytes`.
 void freePixelMemory(void* block, std::size_t bytes) noexcept;
 
-// While one lives, the pixel memory its thread allocates comes from the heap: a thread that
-// decodes many pictures during the start (the start check) would otherwise map and unmap memory
-// all the while, and each of those stalls the other threads' page faults, the window's start
-// among them. returnFreeHeapToSystem() then gives what such threads freed back.
-class PixelMemoryFromHeap {
+// While one lives, the pixel memory its thread frees is kept for that thread's next pictures
+// instead of going back to the system, and all of it goes back when it ends. A thread that
+// decodes many pictures in a row (the start check) then maps its memory about once rather than
+// once a picture: mapping and unmapping while the window starts stalls the other threads' page
+// faults, the window's among them. Only a few blocks are kept, so what it holds stays near what
+// the largest single picture takes to decode.
+class PixelMemoryReuse {
 public:
-    PixelMemoryFromHeap();
-    ~PixelMemoryFromHeap();
-    PixelMemoryFromHeap(const PixelMemoryFromHeap&) = delete;
-    PixelMemoryFromHeap& operator=(const PixelMemoryFromHeap&) = delete;
+    PixelMemoryReuse();
+    ~PixelMemoryReuse();
+    PixelMemoryReuse(const PixelMemoryReuse&) = delete;
+    PixelMemoryReuse& operator=(const PixelMemoryReuse&) = delete;
+    // How many blocks it keeps for reuse now.
+    std::size_t keptCount() const { return kept_.size(); }
 
 private:
-    bool previous_;
+    friend void* allocatePixelMemory(std::size_t bytes);
+    friend void freePixelMemory(void* block, std::size_t bytes) noexcept;
+    std::vector<void*> kept_;  // freed blocks, as allocatePixelMemory gave them
+    PixelMemoryReuse* previous_;
 };
-// Hands the heap's free pages back to the system (the C library's trim), once, where it can.
-void returnFreeHeapToSystem();
 
 // The same for a block whose size its owner does not keep (the picture decoder's own buffers).
 void* allocateSizedPixelMemory(std::size_t bytes);

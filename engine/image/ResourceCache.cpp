@@ -7,6 +7,7 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TrueTypeFont.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -14,12 +15,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far above any asset the game ships; a file past it is refused before it is read.
-constexpr std::size_t kMaxPictureFileBytes = 64u << 20;
 constexpr std::size_t kMaxFntFileBytes = 4u << 20;
 
 // One spelling per file, so that "a/../b.png" and "b.png" share an entry.
 std::string cacheKey(std::string_view path) { return fs::path(path).lexically_normal().generic_string(); }
+
+// What a picture decoded from `file` makes its pixels with again, once it let them go.
+Image::PixelSource decodedAgainFrom(fs::path file) {
+    return [file = std::move(file)](std::string& why) {
+        std::optional<RgbaPixels> decoded = decodeImageFile(file, &why);
+        if (!decoded) why = file.string() + ": " + why;
+        return decoded;
+    };
+}
 
 }  // namespace
 
@@ -68,13 +76,31 @@ void ResourceCache::adopt(std::string_view path, RgbaPixels pixels, int scale) {
     if (scale != (readsDoubled ? 2 : 1) || images_.contains(key)) return;
     const std::string file = readsDoubled ? doubled : key;
     if (const auto it = pictureFiles_.find(file); it != pictureFiles_.end() && !it->second.expired()) return;
-    auto image = std::make_shared<const Image>(std::move(pixels), scale);
+    auto image = std::make_shared<const Image>(std::move(pixels), scale, decodedAgainFrom(root_ / file));
     pictureFiles_.insert_or_assign(file, image);
     images_.emplace(std::move(key), std::move(image));
 }
 
 void ResourceCache::dropUnused() {
     std::erase_if(images_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+    // A label composes its text once, from the pages' pixels: the next one decodes them again.
+    for (const auto& [path, font] : bitmapFonts_)
+        if (font)
+            for (const std::shared_ptr<const Image>& page : font->pages())
+                if (page) page->dropPixels();
+}
+
+std::size_t ResourceCache::livePictureCount() const {
+    return std::size_t(std::count_if(pictureFiles_.begin(), pictureFiles_.end(),
+                                     [](const auto& entry) { return !entry.second.expired(); }));
+}
+
+std::size_t ResourceCache::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, picture] : pictureFiles_)
+        if (const std::shared_ptr<const Image> held = picture.lock(); held && held->holdsPixels())
+            bytes += std::size_t(held->width()) * std::size_t(held->height()) * 4;
+    return bytes;
 }
 
 std::shared_ptr<const Image> ResourceCache::loadImage(const std::string& key, int scale, bool warnIfMissing) {
@@ -85,9 +111,8 @@ std::shared_ptr<const Image> ResourceCache::loadImage(const std::string& key, in
     if (!warnIfMissing && !fs::exists(root_ / key, ec)) return nullptr;
     std::string why;
     std::shared_ptr<const Image> image;
-    if (auto bytes = readFileBytes(root_ / key, kMaxPictureFileBytes, &why))
-        if (auto pixels = decodeImage(*bytes, &why))
-            image = std::make_shared<const Image>(std::move(*pixels), scale);
+    if (auto pixels = decodeImageFile(root_ / key, &why))
+        image = std::make_shared<const Image>(std::move(*pixels), scale, decodedAgainFrom(root_ / key));
     if (!image) {
         warnOnce(key, why);
         unreadableFiles_.insert(key);

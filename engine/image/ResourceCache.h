@@ -45,14 +45,18 @@ public:
     // decoded again. Ignored when the cache would read another file (it draws from the other
     // set, or the twice-resolution set has the file it would take first), or holds the path.
     void adopt(std::string_view path, RgbaPixels pixels, int scale);
-    // Frees the pictures that only the cache holds: called once a screen is gone, so the art
-    // of screens no longer shown does not stay decoded.
+    // Frees the pictures that only the cache holds, and the pixels of the bitmap fonts' pages:
+    // called once a screen is gone, so the art of screens no longer shown does not stay decoded.
     void dropUnused();
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
 
     // How many files have been decoded so far.
     std::size_t decodeCount() const { return decodes_; }
+    // How many pictures decoded from files are alive now (held by anything, fonts' pages among
+    // them), and how many bytes of decoded pixels they hold beside what renderers uploaded.
+    std::size_t livePictureCount() const;
+    std::size_t heldPixelBytes() const;
 
 private:
     // The picture at `key` of exactly the set of `scale`; null when it cannot be read.

@@ -125,10 +125,8 @@ void Director::drawShown(const Scene& scene, Canvas& canvas) const {
     // The picture is asked for only where it shows: a screen the design area covers never loads it.
     if (const std::string_view art = scene.marginArt(); !art.empty() && canvas.leavesMargins()) {
         // Past the picture's reach the margins take its outermost colour, which it fades to.
-        if (auto surround = engine_.resources().image(art); surround && !surround->bytes().empty()) {
-            const std::uint8_t* corner = surround->pixels().at(0, 0);
-            canvas.drawMargins(surround, {corner[0], corner[1], corner[2]});
-        }
+        if (auto surround = engine_.resources().image(art); surround && !surround->empty())
+            canvas.drawMargins(surround, surround->cornerColor());
     }
     scene.visit(canvas, {}, 1.0f);
 }

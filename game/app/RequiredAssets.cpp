@@ -1,6 +1,5 @@
 #include "game/app/RequiredAssets.h"
 
-#include "engine/core/ParallelFor.h"
 #include "engine/image/AssetProbe.h"
 #include "engine/image/PixelMemory.h"
 #include "engine/image/ResourceCache.h"
@@ -126,6 +125,7 @@ void AssetCheck::checkSplash() {
     std::exception_ptr failure;
     try {
         // One after another on one thread: the start has little else to give a core to.
+        const engine::PixelMemoryReuse reuse;
         for (std::size_t k = 0; k < splash_.size(); ++k) checkSplashPicture(k);
     } catch (...) {
         failure = std::current_exception();
@@ -134,7 +134,6 @@ void AssetCheck::checkSplash() {
 }
 
 void AssetCheck::checkSplashPicture(std::size_t k) {
-    const engine::PixelMemoryFromHeap fromHeap;
     const std::size_t i = splash_[k];
     if (splashScale_ == 2) {
         const std::filesystem::path doubled = root_ / engine::ResourceCache::kDoubleScaleFolder;
@@ -161,17 +160,13 @@ void AssetCheck::finishSplash(std::exception_ptr failure) {
 void AssetCheck::checkOthers() {
     std::exception_ptr failure;
     try {
-        // Decoding every picture is most of the time a check takes, and each is decoded on its
-        // own: they are checked side by side.
-        engine::parallelFor(later_.size(), [&](std::size_t k) {
-            const engine::PixelMemoryFromHeap fromHeap;
-            why_[later_[k]] = engine::whyAssetIsUnusable(root_, paths_[later_[k]]);
-        });
+        // One file at a time, each decoded into the memory the one before it freed: the check
+        // holds no more than the largest picture's decoding beside the game's own pictures.
+        const engine::PixelMemoryReuse reuse;
+        for (const std::size_t i : later_) why_[i] = engine::whyAssetIsUnusable(root_, paths_[i]);
     } catch (...) {
         failure = std::current_exception();
     }
-    // What the check's threads decoded and freed is no use to the game's thread.
-    engine::returnFreeHeapToSystem();
     finish(failure);
 }
 

@@ -32,7 +32,7 @@ std::optional<std::string> firstUnusableAsset(const std::filesystem::path& asset
 // the splash draws from the art set of `splashScale` (the twice-resolution one's files where
 // it has them at 2, as the resource cache takes them) on a thread of its own, so a host can
 // show the splash as soon as those serve; every other file is checked once asked for (or the
-// verdict is), on threads of their own, while the splash plays. A host asks after its first
+// verdict is), one at a time on the check's thread, while the splash plays. A host asks after its first
 // frame: threads decoding pictures beside the display's and the first frame's making slow
 // those down by more than the pictures take. Destroying it ends the check, waiting for what
 // is under way.

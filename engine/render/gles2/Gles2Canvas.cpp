@@ -202,7 +202,7 @@ void Gles2Canvas::drawMargins(const std::shared_ptr<const Image>& surround, Colo
     }
     batch_.addClear(beyond);
     const GLuint texture =
-        surround && !surround->bytes().empty() && ensureObjects() ? textures_.textureFor(surround) : 0;
+        surround && !surround->empty() && ensureObjects() ? textures_.textureFor(surround) : 0;
     if (texture) {
         const Size box = surround->designSize();
         const Transform centred{
@@ -217,7 +217,7 @@ void Gles2Canvas::drawMargins(const std::shared_ptr<const Image>& surround, Colo
 void Gles2Canvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
                             Color3 tint, float opacity) {
     const std::uint8_t alpha = toByte(opacity);
-    if (!image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
+    if (!image || image->empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
     if (!inFrame_) {  // drawn alone, as a frame of its own
         beginFrame();
         drawImage(image, world, box, tint, opacity);

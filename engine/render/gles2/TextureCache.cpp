@@ -22,8 +22,12 @@ TextureHandle makeTexture(int width, int height, const void* rgba) {
 
 GLuint TextureCache::textureFor(const std::shared_ptr<const Image>& image) {
     if (const TextureHandle* known = textures_.find(image)) return known->get();
-    TextureHandle texture = makeTexture(image->width(), image->height(), image->bytes().data());
+    const RgbaPixels& pixels = image->pixels();
+    if (pixels.bytes.empty()) return 0;
+    TextureHandle texture = makeTexture(image->width(), image->height(), pixels.bytes.data());
     if (!texture) return 0;
+    // The driver keeps its own copy; after a lost context the picture decodes its file again.
+    image->dropPixels();
     ++uploads_;
     return textures_.keep(image, std::move(texture)).get();
 }

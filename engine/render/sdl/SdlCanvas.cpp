@@ -120,8 +120,7 @@ void SdlCanvas::clearNow() {
 void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box,
                           Color3 tint, float opacity) {
     const Uint8 alpha = toByte(opacity);
-    if (!renderer_ || !image || image->bytes().empty() || alpha == 0 || box.width <= 0 || box.height <= 0)
-        return;
+    if (!renderer_ || !image || image->empty() || alpha == 0 || box.width <= 0 || box.height <= 0) return;
     Uploaded* up = uploadFor(image);
     if (!up) return;
     SDL_Vertex vertices[4];
@@ -196,6 +195,8 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    // The texture is SDL's own copy of the pixels.
+    image->dropPixels();
     Uploaded up;
     up.texture = std::move(texture);
     if (!image->isOpaque()) up.regions = alphaRegions(image->pixels());
@@ -205,14 +206,16 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
 // A band of rows at a time, so an upload never holds a third whole copy of the picture
 // (beside its decoded pixels and the texture) when the art set is a screen's size or more.
 bool SdlCanvas::uploadInBands(SDL_Texture* texture, const Image& image, std::uint32_t format) {
+    const RgbaPixels& pixels = image.pixels();
+    if (pixels.bytes.empty()) return false;
     const int pitch = image.width() * 4;
     const int bandRows = std::min(image.height(), kUploadBandRows);
     std::vector<Uint8> converted(std::size_t(pitch) * std::size_t(bandRows));
     for (int y = 0; y < image.height(); y += bandRows) {
         const int rows = std::min(bandRows, image.height() - y);
         const SDL_Rect band{0, y, image.width(), rows};
-        if (SDL_ConvertPixels(image.width(), rows, SDL_PIXELFORMAT_RGBA32, image.pixels().at(0, y), pitch,
-                              format, converted.data(), pitch) != 0 ||
+        if (SDL_ConvertPixels(image.width(), rows, SDL_PIXELFORMAT_RGBA32, pixels.at(0, y), pitch, format,
+                              converted.data(), pitch) != 0 ||
             SDL_UpdateTexture(texture, &band, converted.data(), pitch) != 0)
             return false;
     }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,27 +34,61 @@ TEST(PixelMemory, ASizedBlockKeepsItsBytesWhenResizedAcrossEveryKindOfBlock) {
     engine::freeSizedPixelMemory(fresh);
 }
 
-// A picture decoded on the start check's threads (from the heap) may be freed on the game's,
-// and the other way round: each block is freed the way it was made.
-TEST(PixelMemory, PixelBytesOfAPictureAndOfAGlyphHoldWhatIsWrittenWhereverTheyAreMadeAndFreed) {
+// A block is freed the way it was made, on whatever thread: one made while memory is reused
+// and freed after, one made on another thread and freed here, and the other way round.
+TEST(PixelMemory, PixelBytesHoldWhatIsWrittenWhereverTheyAreMadeAndFreed) {
     for (std::size_t size : {std::size_t(16), std::size_t(800 * 480 * 4)}) {
-        std::optional<engine::PixelBytes> fromHeap;
+        SCOPED_TRACE(size);
+        std::optional<engine::PixelBytes> madeWhileReused;
         {
-            const engine::PixelMemoryFromHeap heap;
-            fromHeap.emplace(size, 0x5C);
+            const engine::PixelMemoryReuse reuse;
+            engine::PixelBytes larger(size * 3 / 2, 1);  // freed, then kept for the next block
+            larger = engine::PixelBytes();
+            madeWhileReused.emplace(size, 0x5C);
         }
         engine::PixelBytes bytes(size, 0);
-        bytes = *fromHeap;
-        fromHeap.reset();
+        bytes = *madeWhileReused;
+        madeWhileReused.reset();
         EXPECT_EQ(bytes.back(), 0x5C);
         std::memset(bytes.data(), 0xAB, size);
-        engine::PixelBytes copy = bytes;
-        bytes.clear();
-        bytes.shrink_to_fit();
+        engine::PixelBytes copy;
+        std::thread([&] { copy = bytes; }).join();
+        {
+            const engine::PixelMemoryReuse reuse;
+            std::thread([&] { bytes = engine::PixelBytes(); }).join();
+            EXPECT_EQ(reuse.keptCount(), 0u) << "a block freed on another thread is kept here";
+        }
         ASSERT_EQ(copy.size(), size);
         EXPECT_EQ(copy.front(), 0xAB);
         EXPECT_EQ(copy.back(), 0xAB);
     }
+}
+
+// A thread decoding picture after picture takes each one's memory from the blocks it freed,
+// a block only for a request of near its size, and keeps a few blocks, the largest.
+TEST(PixelMemory, ReusedMemoryServesTheNextPictureOfNearItsSizeAndKeepsOnlyAFew) {
+    const engine::PixelMemoryReuse reuse;
+    void* picture = engine::allocatePixelMemory(1u << 20);
+    engine::freePixelMemory(picture, 1u << 20);
+    EXPECT_EQ(reuse.keptCount(), 1u);
+    void* small = engine::allocatePixelMemory(100u << 10);
+    EXPECT_NE(small, picture) << "a tenth of the block took it";
+    void* next = engine::allocatePixelMemory(900u << 10);
+    EXPECT_EQ(next, picture);
+    EXPECT_EQ(reuse.keptCount(), 0u);
+    std::memset(next, 0x11, 900u << 10);
+    engine::freePixelMemory(small, 100u << 10);
+    engine::freePixelMemory(next, 900u << 10);
+    EXPECT_EQ(reuse.keptCount(), 2u);
+
+    std::vector<void*> blocks;
+    for (std::size_t i = 1; i <= 8; ++i) blocks.push_back(engine::allocatePixelMemory(i * (200u << 10)));
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        engine::freePixelMemory(blocks[i], (i + 1) * (200u << 10));
+    EXPECT_EQ(reuse.keptCount(), 4u);
+    void* largest = engine::allocatePixelMemory(8 * (200u << 10));
+    EXPECT_EQ(largest, blocks.back()) << "the largest freed block was let go";
+    engine::freePixelMemory(largest, 8 * (200u << 10));
 }
 
 }  // namespace

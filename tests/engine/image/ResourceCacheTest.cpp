@@ -127,6 +127,45 @@ TEST(ResourceCache, KeepsThePictureItHoldsOverOneDecodedElsewhere) {
     EXPECT_EQ(cache.decodeCount(), 1u);
 }
 
+// A renderer that holds its own copy lets a picture's pixels go; asked for again (a lost GL
+// context), they are decoded from the file to the same bytes. A file gone by then gives no
+// pixels and one warning, and a picture made in memory has no file to go back to: it keeps them.
+TEST(ResourceCache, APictureLetGoOfItsPixelsDecodesThemAgainFromItsFile) {
+    FixtureAssets fixture;
+    engine::RgbaPixels varied = testsupport::filledPixels(33, 17, {10, 20, 30});
+    testsupport::fillRect(varied, 3, 4, 20, 9, {250, 5, 90}, 128);
+    testsupport::writePngFile(fixture.root() / "Image/varied.png", varied);
+    testsupport::writeJpegFile(fixture.root() / "Image/photo.jpg", varied, 80);
+    ResourceCache cache(fixture.root());
+    for (const char* path : {"Image/varied.png", "Image/photo.jpg"}) {
+        SCOPED_TRACE(path);
+        const auto picture = cache.image(path);
+        ASSERT_NE(picture, nullptr);
+        const engine::PixelBytes decoded = picture->pixels().bytes;
+        const std::size_t before = cache.heldPixelBytes();
+        picture->dropPixels();
+        EXPECT_FALSE(picture->holdsPixels());
+        EXPECT_EQ(cache.heldPixelBytes(), before - decoded.size());
+        EXPECT_EQ(picture->width(), 33);
+        EXPECT_EQ(picture->cornerColor(), (engine::Color3{decoded[0], decoded[1], decoded[2]}));
+        EXPECT_TRUE(picture->pixels().bytes == decoded);
+        EXPECT_EQ(cache.heldPixelBytes(), before);
+    }
+
+    const auto gone = cache.image("Image/varied.png");
+    gone->dropPixels();
+    fixture.remove("Image/varied.png");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(gone->pixels().bytes.empty());
+    EXPECT_TRUE(gone->pixels().bytes.empty());
+    EXPECT_EQ(countLines(testing::internal::GetCapturedStderr()), 1u);
+    EXPECT_EQ(gone->width(), 33) << "its size stays, for the layout";
+
+    const engine::Image made(testsupport::filledPixels(4, 4, {1, 2, 3}));
+    made.dropPixels();
+    EXPECT_TRUE(made.holdsPixels());
+}
+
 TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     FixtureAssets fixture;
     writeFile(fixture.root() / "Image/broken.png", "this is not a picture");

@@ -1,3 +1,6 @@
+#include "engine/image/ResourceCache.h"
+#include "engine/render/sdl/OffscreenCanvas.h"
+#include "engine/render/sdl/SdlCanvas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -37,6 +40,49 @@ protected:
         return std::find(log.begin(), log.end(), line) != log.end();
     }
 };
+
+// What a screen shows lives as long as a screen shows it: decoded while the screen is made,
+// its pixels dropped once uploaded, since the renderer keeps its own copy; once the fade away
+// from the screen ends its pictures are freed, and their uploads with the frame after. A
+// picture the next screen shows too stays, uploaded once.
+TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOnceUploaded) {
+    assets.writeImage("a.png", {40, 30});
+    assets.writeImage("b.png", {20, 10});
+    assets.writeImage("both.png", {8, 8});
+    OffscreenCanvas off({800, 480});
+    auto& canvas = dynamic_cast<SdlCanvas&>(off.canvas());
+    const ResourceCache& cache = engine.resources();
+    const auto screen = [&](const char* own) {
+        auto scene = Scene::create(engine);
+        scene->addChild(Sprite::create(engine, own))->setPosition(100, 100);
+        scene->addChild(Sprite::create(engine, "both.png"))->setPosition(300, 100);
+        return scene;
+    };
+    const auto frame = [&] {
+        frames(1);
+        engine.director().drawScene(canvas);
+    };
+    engine.director().runWithScene(screen("a.png"));
+    EXPECT_EQ(cache.livePictureCount(), 2u);
+    EXPECT_EQ(cache.heldPixelBytes(), (40u * 30 + 8 * 8) * 4);
+    frame();
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    EXPECT_EQ(cache.heldPixelBytes(), 0u) << "decoded pixels kept beside their uploads";
+
+    engine.director().replaceScene(screen("b.png"), 1.0f);
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_TRUE(engine.director().isInTransition());
+    EXPECT_EQ(cache.livePictureCount(), 3u);
+    EXPECT_EQ(canvas.uploadedCount(), 3u);
+    frame();
+    ASSERT_FALSE(engine.director().isInTransition());
+    EXPECT_EQ(cache.livePictureCount(), 2u) << "the picture of the screen gone is still held";
+    frame();
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    EXPECT_EQ(cache.heldPixelBytes(), 0u);
+    const std::size_t decoded = cache.decodeCount();
+    EXPECT_EQ(decoded, 3u) << "the picture both screens show was decoded again";
+}
 
 TEST_F(DirectorTest, FadeBlocksInputAndFreesTheOldSceneWhenItEnds) {
     engine.director().runWithScene(recordingScene("a"));

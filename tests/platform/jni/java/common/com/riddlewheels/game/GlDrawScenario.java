@@ -7,8 +7,8 @@ import java.nio.file.Paths;
  * frame() draws into the framebuffer of the GL context current on the game-loop thread
  * (args: width height, then "loss" to drop the context after the menu, "stretch" for the
  * library's exact fit): after the splash and on level 1 the framebuffer shows the software
- * frame of the same moment, stretched over a surface of any size; after a lost context and surfaceCreated() it still does,
- * with no GL error.
+ * frame of the same moment, stretched over a surface of any size; after a lost context and surfaceCreated() the menu
+ * draws the same again and level 1 still matches, with no GL error.
  */
 final class GlDrawScenario implements Scenario {
     // As the reference script: the menu settled, then into level 1 and its fade done.
@@ -39,6 +39,8 @@ final class GlDrawScenario implements Scenario {
                 Check.isTrue(RiddleDiagnostics.liveTextures() > 0, "textures made again");
                 Check.equal(RiddleDiagnostics.liveTextures() + 1, TestGl.liveTextureNames(4096),
                         "textures in the new context: the pictures' and the fade's");
+                // The pictures let their pixels go once uploaded: they are decoded again, the same.
+                expectPicture("menu.png");
             }
             game.tap(360, 192);
             game.frames(FADE_FRAMES);
