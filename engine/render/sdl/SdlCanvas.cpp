@@ -69,6 +69,7 @@ void SdlCanvas::beginFrame() {
 
 void SdlCanvas::endFrame() {
     clearNow();
+    drawHeld();
     inFrame_ = false;
     if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.pruneExpired();
@@ -87,6 +88,7 @@ void SdlCanvas::clipToDesignArea() {
 void SdlCanvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) {
     if (!renderer_ || fit_.coversScreen()) return;
     clearNow();
+    drawHeld();
     const MarginStrips strips = fit_.margins();
     const Size box = surround ? surround->designSize() : Size{};
     const Transform centred{
@@ -106,6 +108,7 @@ void SdlCanvas::drawMargins(const std::shared_ptr<const Image>& surround, Color3
 // would write every pixel again, at 2x a few megabytes a frame for nothing.
 void SdlCanvas::clear(Color3 color) {
     if (!renderer_) return;
+    drawHeld();
     pendingClear_ = color;
     if (!inFrame_) clearNow();
 }
@@ -142,12 +145,19 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
     if (covering) pendingClear_.reset();
     clearNow();
     const Drawn drawn = textureFor(*up, *image, world, vertices);
-    if (drawn.regions && !drawn.regions->empty() && alpha == 255 && tint == kWhite) {
+    if (drawn.regions && alpha == 255 && tint == kWhite) {
         // The software renderer cuts the copy's corner down to whole pixels, as here.
-        copyByRegions(drawn.texture, *drawn.regions,
-                      {int(vertices[0].position.x), int(vertices[0].position.y)});
+        const SDL_Point at{int(vertices[0].position.x), int(vertices[0].position.y)};
+        if (!drawn.regions->empty()) {
+            copyByRegions(drawn.texture, *drawn.regions, at);
+        } else {
+            int w = 0, h = 0;
+            SDL_QueryTexture(drawn.texture, nullptr, nullptr, &w, &h);
+            copy(drawn.texture, {0, 0, w, h}, {at.x, at.y, w, h}, !image->isOpaque());
+        }
         return;
     }
+    drawHeld();
     // Blending an opaque picture drawn at full opacity changes nothing but costs the software
     // renderer a read of every pixel below it: full-screen backdrops are copied instead.
     SDL_SetTextureBlendMode(drawn.texture,
@@ -160,23 +170,79 @@ void SdlCanvas::drawImage(const std::shared_ptr<const Image>& image, const Trans
 // only its soft parts: blending reads every pixel below, several times the cost of a copy.
 void SdlCanvas::copyByRegions(SDL_Texture* texture, const std::vector<AlphaRegion>& regions,
                               const SDL_Point& at) {
-    // A tinted or faded draw of the same texture leaves its modulation behind.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    for (const AlphaRegion& r : regions) {
-        if (r.kind == AlphaRegion::Kind::Clear) continue;
-        SDL_SetTextureBlendMode(
-            texture, r.kind == AlphaRegion::Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_Rect from{r.x, r.y, r.width, r.height};
-        const SDL_Rect to{at.x + r.x, at.y + r.y, r.width, r.height};
-        if (SDL_RenderCopy(renderer_, texture, &from, &to) != 0) reportFailure("draw a picture");
+    for (const AlphaRegion& r : regions)
+        if (r.kind != AlphaRegion::Kind::Clear)
+            copy(texture, {r.x, r.y, r.width, r.height}, {at.x + r.x, at.y + r.y, r.width, r.height},
+                 r.kind == AlphaRegion::Kind::Mixed);
+}
+
+void SdlCanvas::copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, bool blend) {
+    held_.push_back({texture, from.x, from.y, to.x, to.y, to.w, to.h, blend});
+    // Held only where nothing clips the drawing and the frame's end draws them.
+    if (!inFrame_ || !fit_.coversScreen()) drawHeld();
+}
+
+namespace {
+
+// What of `r` lies outside `hole`: up to four rectangles, the bands above and below it full
+// width and the pieces beside it.
+void subtract(const SDL_Rect& r, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&r, &hole, &cut)) {
+        out.push_back(r);
+        return;
     }
+    if (cut.y > r.y) out.push_back({r.x, r.y, r.w, cut.y - r.y});
+    if (cut.y + cut.h < r.y + r.h) out.push_back({r.x, cut.y + cut.h, r.w, r.y + r.h - cut.y - cut.h});
+    if (cut.x > r.x) out.push_back({r.x, cut.y, cut.x - r.x, cut.h});
+    if (cut.x + cut.w < r.x + r.w) out.push_back({cut.x + cut.w, cut.y, r.x + r.w - cut.x - cut.w, cut.h});
+}
+
+// Only large opaque copies are worth cutting others by, and only a few of them.
+constexpr int kCoverArea = 64 * 64;
+constexpr std::size_t kMostCovers = 8;
+constexpr std::size_t kMostPieces = 16;
+
+}  // namespace
+
+void SdlCanvas::drawHeld() {
+    if (held_.empty()) return;
+    // From the last copy back: what each shows once the opaque copies above it are drawn.
+    std::vector<std::vector<SDL_Rect>> shown(held_.size());
+    std::vector<SDL_Rect> covers;
+    for (std::size_t i = held_.size(); i-- > 0;) {
+        const HeldCopy& h = held_[i];
+        const SDL_Rect to{h.x, h.y, h.width, h.height};
+        std::vector<SDL_Rect> pieces{to}, next;
+        for (const SDL_Rect& cover : covers) {
+            next.clear();
+            for (const SDL_Rect& piece : pieces) subtract(piece, cover, next);
+            pieces.swap(next);
+            // Drawn whole instead: what a later copy covers is drawn over again anyway.
+            if (pieces.size() > kMostPieces) pieces = {to};
+        }
+        shown[i] = std::move(pieces);
+        if (!h.blend && h.width * h.height >= kCoverArea && covers.size() < kMostCovers) covers.push_back(to);
+    }
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        const HeldCopy& h = held_[i];
+        // A tinted or faded draw of the same texture leaves its modulation behind.
+        SDL_SetTextureColorMod(h.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(h.texture, 255);
+        SDL_SetTextureBlendMode(h.texture, h.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& to : shown[i]) {
+            const SDL_Rect from{h.fromX + to.x - h.x, h.fromY + to.y - h.y, to.w, to.h};
+            if (SDL_RenderCopy(renderer_, h.texture, &from, &to) != 0) reportFailure("draw a picture");
+        }
+    }
+    held_.clear();
 }
 
 void SdlCanvas::fadeToBlack(float alpha) {
     const Uint8 a = toByte(alpha);
     if (!renderer_ || a == 0) return;
     clearNow();
+    drawHeld();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, a);
     // The margins fade with the scene.
@@ -187,6 +253,7 @@ void SdlCanvas::fadeToBlack(float alpha) {
 
 SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {
     if (Uploaded* up = textures_.find(image)) return up;
+    drawHeld();  // an upload frees the textures of pictures gone, which held copies may name
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
     OwnedTexture texture(
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));
@@ -243,6 +310,7 @@ SdlCanvas::Drawn SdlCanvas::textureAt(Uploaded& up, const Image& image, Pixels o
     const bool held = up.lastScaledSize == onScreen;
     up.lastScaledSize = onScreen;
     if (!held) return {up.texture.get(), nullptr};
+    drawHeld();  // they may name the scaled copy it replaces
     up.scaled = makeScaled(up.texture.get(), image, onScreen);
     up.scaledSize = onScreen;
     up.scaledRegions.clear();

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Point;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -92,6 +93,10 @@ private:
     // Copies `texture` to `at` (its top-left corner on the target) a region at a time: the
     // opaque ones without blending, the clear ones not at all.
     void copyByRegions(SDL_Texture* texture, const std::vector<AlphaRegion>& regions, const SDL_Point& at);
+    // A copy at the picture's own size, held until the frame ends or something else must draw.
+    void copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, bool blend);
+    // Draws the held copies in order, each without the parts later opaque copies cover.
+    void drawHeld();
     // The clear a frame asked for, done unless the first picture covers the whole target.
     void clearNow();
     // Clips drawing to the design area when it leaves margins, or not at all.
@@ -108,6 +113,15 @@ private:
     Vec2 areaOrigin_{0, 0};   // the design area's top-left corner on the target
     bool wholeScale_ = true;  // a whole number of target pixels per design pixel on both axes
     bool inFrame_ = false;
+    struct HeldCopy {
+        SDL_Texture* texture;
+        int fromX, fromY;
+        int x, y, width, height;  // on the target
+        bool blend;
+    };
+    // Within a frame drawn over the whole target, the copies not drawn yet: a backdrop that a
+    // wall with a door in it covers is then copied only where the door shows it.
+    std::vector<HeldCopy> held_;
     std::optional<Color3> pendingClear_;
     PictureUploads<Uploaded> textures_;
     bool reportedFailure_ = false;

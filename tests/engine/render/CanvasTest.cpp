@@ -327,6 +327,41 @@ TEST(Canvas, APictureWithAHoleHeldAtOneScaleDrawsTheSamePixelsFromItsCutScaledCo
         << "the cut scaled copy draws other pixels than stretching does";
 }
 
+// Within a frame the copies wait for its end and each is drawn only where no later opaque copy
+// covers it; the frame must show what drawing each at once shows.
+TEST(Canvas, AFrameShowsWhatDrawingEachPictureAtOnceShowsThoughHiddenPartsAreLeftOut) {
+    engine::RgbaPixels backdropPixels = testsupport::filledPixels(300, 200, {0, 0, 0});
+    for (int y = 0; y < 200; ++y)
+        testsupport::fillRect(backdropPixels, 0, y, 300, 1, {std::uint8_t(y), 40, std::uint8_t(255 - y)});
+    const auto backdrop = std::make_shared<const engine::Image>(std::move(backdropPixels));
+    const auto wall = std::make_shared<const engine::Image>(wallWithHole());
+    engine::RgbaPixels panelPixels = testsupport::filledPixels(60, 90, {250, 200, 0});
+    testsupport::fillRect(panelPixels, 50, 0, 10, 90, {250, 200, 0}, 100);
+    const auto panel = std::make_shared<const engine::Image>(std::move(panelPixels));
+    const auto patch = plainPicture(90, 70, {20, 220, 20});
+    const auto draw = [&](bool inFrame) {
+        OffscreenCanvas off({300, 200});
+        for (int frame = 0; frame < 3; ++frame) {  // the third finds every upload made
+            if (inFrame) off.canvas().beginFrame();
+            off.canvas().clear(kRed);
+            off.canvas().drawImage(backdrop, translate(0, 0), {300, 200}, engine::kWhite, 1);
+            off.canvas().drawImage(panel, translate(50, 80), {60, 90}, engine::kWhite, 1);  // in the hole
+            off.canvas().drawImage(wall, translate(10, 20), {256, 160}, engine::kWhite, 1);
+            off.canvas().drawImage(panel, translate(200, 10), {60, 90}, {255, 128, 128}, 1);  // tinted
+            off.canvas().drawImage(patch, translate(150, 40), {90, 70}, engine::kWhite, 1);
+            off.canvas().drawImage(panel, translate(160, 60), {60, 90}, engine::kWhite, 0.5f);
+            off.canvas().fadeToBlack(0.25f);
+            off.canvas().drawImage(patch, translate(0, 0), {90, 70}, engine::kWhite, 1);
+            if (inFrame) off.canvas().endFrame();
+        }
+        return off.readPixels();
+    };
+    const engine::RgbaPixels atOnce = draw(false);
+    ASSERT_FALSE(atOnce.bytes.empty());
+    EXPECT_TRUE(draw(true).bytes == atOnce.bytes)
+        << "a frame shows other pixels than its pictures drawn at once";
+}
+
 // A frame's clear is left out only where the first picture writes every pixel it would have.
 TEST(Canvas, AFrameIsClearedUnlessItsFirstPictureCoversTheWholeTargetOpaquely) {
     const auto opaque = plainPicture(100, 80, kBlue);
