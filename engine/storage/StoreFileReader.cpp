@@ -46,14 +46,19 @@ StoreFileContents readBounded(int fd, std::size_t maxBytes) {
 
 StoreFileContents readStoreFile(const std::filesystem::path& file, std::size_t maxBytes) {
     // Non-blocking, so a FIFO at the name cannot stall the open; a regular file ignores it.
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    // Another copy of the game may create the file between a failed open and the look at the
+    // name: then the open is tried again, and only a name that stays a dangling link is one.
+    int opened = -1;
+    for (int attempt = 0; opened < 0; ++attempt) {
+        opened = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (opened >= 0) break;
         const int error = errno;
-        struct stat link {};
-        if (error == ENOENT && ::lstat(file.c_str(), &link) != 0) return {};
-        if (error == ENOENT) return unreadable("a link to nothing");
-        return unreadable(std::strerror(error));
+        if (error != ENOENT) return unreadable(std::strerror(error));
+        struct stat name {};
+        if (::lstat(file.c_str(), &name) != 0) return {};
+        if (S_ISLNK(name.st_mode) || attempt == 3) return unreadable("a link to nothing");
     }
+    Descriptor fd(opened);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return unreadable(std::strerror(errno));
     if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
