@@ -1,6 +1,5 @@
 #include "platform/desktop/Program.h"
 
-#include "engine/host/HostSession.h"
 #include "game/app/RequiredAssets.h"
 #include "platform/desktop/HeadlessRunner.h"
 
@@ -17,7 +16,8 @@ int runProgram(int argc, char** argv, const Backends& backends) {
         return 2;
     }
     // Present is not enough: a damaged picture would leave a button of no size, the game stuck.
-    // The window shows its splash while the check runs; a script gets no event before it ends.
+    // The window shows its splash while the check runs (runWindow); a script gets no event
+    // before it ends.
     if (options->headless || !backends.window) {
         if (const auto unusable = game::firstUnusableAsset(options->assets)) {
             std::fprintf(stderr, "riddle: %s\n", unusableAssetLine(*unusable).c_str());
@@ -29,10 +29,7 @@ int runProgram(int argc, char** argv, const Backends& backends) {
         std::fprintf(stderr, "riddle: this build has no window; run it with --headless\n");
         return 2;
     }
-    // The splash's pictures are made ready from the art set the window will draw them from.
-    game::AssetCheck check(options->assets,
-                           engine::HostSession::contentScaleOn(windowSizeOf(*options), options->fit));
-    return backends.window(*options, check);
+    return backends.window(*options);
 }
 
 }  // namespace platform::desktop

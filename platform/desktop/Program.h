@@ -5,10 +5,6 @@
 
 #include <functional>
 
-namespace game {
-class AssetCheck;
-}
-
 namespace platform::desktop {
 
 // What a build of the riddle program has beyond the headless runner's logic, handed over by
@@ -18,7 +14,7 @@ struct Backends {
     DrawingFactory drawing;
     // Plays the game in a window until it closes, beside the check of the files (runWindow);
     // returns the exit status.
-    std::function<int(const Options&, game::AssetCheck&)> window;
+    std::function<int(const Options&)> window;
 };
 
 // The riddle program: reads the flags, checks the assets, runs the window or the headless

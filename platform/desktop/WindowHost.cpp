@@ -305,27 +305,32 @@ void WindowSession::enterForeground() {
 
 }  // namespace
 
-int runWindow(const Options& options, game::AssetCheck& check) {
+int runWindow(const Options& options) {
     // The library's warnings in the program's own words on standard error.
     platform::common::ProgramLog log;
     const engine::ScopedHostLogSink logTo(&log);
     std::string error;
     // An unusable file is the reason the start failed, or would have been a moment later: it
     // is what the one line says, with or without a display.
-    const auto fail = [&] {
-        const std::optional<std::string>& unusable = check.verdict();
+    const auto fail = [&](const std::optional<std::string>& unusable) {
         std::fprintf(stderr, "riddle: %s\n", (unusable ? unusableAssetLine(*unusable) : error).c_str());
         return 2;
     };
     const std::unique_ptr<VideoSubsystem> video =
         VideoSubsystem::open(error, options.renderer == RendererKind::Gles2);
-    if (!video) return fail();
+    if (!video) return fail(game::firstUnusableAsset(options.assets));
+    // Made once the display is open: while the process has a thread besides this one, Xlib
+    // reads its compose table a character at a time under a lock, and opening the display
+    // takes half as long again. The splash's pictures come from the art set the window draws.
+    game::AssetCheck check(options.assets,
+                           engine::HostSession::contentScaleOn(windowSizeOf(options), options.fit));
     std::unique_ptr<ScriptRecorder> recorder;
-    if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error))) return fail();
+    if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error)))
+        return fail(check.verdict());
     WindowSession session(options, check, std::move(recorder));
     if (session.start(error)) return session.run();
     session.releaseStartLog(!check.verdict());
-    return fail();
+    return fail(check.verdict());
 }
 
 }  // namespace platform::desktop
