@@ -316,21 +316,24 @@ int runWindow(const Options& options) {
         std::fprintf(stderr, "riddle: %s\n", (unusable ? unusableAssetLine(*unusable) : error).c_str());
         return 2;
     };
+    // While the process has a thread besides this one, Xlib reads its compose table under a
+    // lock a character at a time, and opening the display takes half as long again: the check
+    // starts once it is open, unless the splash draws from the twice-resolution set, whose
+    // background alone takes longer to decode than that.
+    const int splashScale = engine::HostSession::contentScaleOn(windowSizeOf(options), options.fit);
+    std::optional<game::AssetCheck> check;
+    if (splashScale == 2) check.emplace(options.assets, splashScale);
     const std::unique_ptr<VideoSubsystem> video =
         VideoSubsystem::open(error, options.renderer == RendererKind::Gles2);
-    if (!video) return fail(game::firstUnusableAsset(options.assets));
-    // Made once the display is open: while the process has a thread besides this one, Xlib
-    // reads its compose table a character at a time under a lock, and opening the display
-    // takes half as long again. The splash's pictures come from the art set the window draws.
-    game::AssetCheck check(options.assets,
-                           engine::HostSession::contentScaleOn(windowSizeOf(options), options.fit));
+    if (!video) return fail(check ? check->verdict() : game::firstUnusableAsset(options.assets));
+    if (!check) check.emplace(options.assets, splashScale);
     std::unique_ptr<ScriptRecorder> recorder;
     if (!options.record.empty() && !(recorder = ScriptRecorder::create(options.record, error)))
-        return fail(check.verdict());
-    WindowSession session(options, check, std::move(recorder));
+        return fail(check->verdict());
+    WindowSession session(options, *check, std::move(recorder));
     if (session.start(error)) return session.run();
-    session.releaseStartLog(!check.verdict());
-    return fail(check.verdict());
+    session.releaseStartLog(!check->verdict());
+    return fail(check->verdict());
 }
 
 }  // namespace platform::desktop
