@@ -262,11 +262,12 @@ SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& im
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    // The texture is SDL's own copy of the pixels.
-    image->dropPixels();
     Uploaded up;
     up.texture = std::move(texture);
+    // Read before the pixels go: asked for afterwards, they would be decoded again.
     if (!image->isOpaque()) up.regions = alphaRegions(image->pixels());
+    // The texture is SDL's own copy of the pixels.
+    image->dropPixels();
     return &textures_.keep(image, std::move(up));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/OffscreenCanvas.h"
 
 #include "engine/image/Image.h"
+#include "engine/image/ResourceCache.h"
 #include "engine/render/sdl/AlphaRegions.h"
 #include "engine/render/sdl/SdlCanvas.h"
 #include "tests/support/FixtureAssets.h"
@@ -360,6 +361,29 @@ TEST(Canvas, AFrameShowsWhatDrawingEachPictureAtOnceShowsThoughHiddenPartsAreLef
     ASSERT_FALSE(atOnce.bytes.empty());
     EXPECT_TRUE(draw(true).bytes == atOnce.bytes)
         << "a frame shows other pixels than its pictures drawn at once";
+}
+
+// Once uploaded a decoded picture lets its pixels go, read for the upload and no more: a
+// renderer asking for them again would decode the file again.
+TEST(Canvas, UploadingDecodedPicturesLetsTheirPixelsGoAfterOneDecodeEach) {
+    testsupport::FixtureAssets fixture;
+    testsupport::writePngFile(fixture.root() / "Image/wall.png", wallWithHole());
+    testsupport::writePngFile(fixture.root() / "Image/plain.png", testsupport::filledPixels(40, 30, kBlue));
+    engine::ResourceCache cache(fixture.root());
+    OffscreenCanvas off({300, 200});
+    for (const char* path : {"Image/wall.png", "Image/plain.png"}) {
+        SCOPED_TRACE(path);
+        const auto picture = cache.image(path);
+        ASSERT_NE(picture, nullptr);
+        const std::size_t decoded = cache.decodeCount();
+        for (int frame = 0; frame < 2; ++frame) {
+            off.canvas().beginFrame();
+            off.canvas().drawImage(picture, translate(0, 0), picture->designSize(), engine::kWhite, 1);
+            off.canvas().endFrame();
+        }
+        EXPECT_FALSE(picture->holdsPixels());
+        EXPECT_EQ(cache.decodeCount(), decoded);
+    }
 }
 
 // A frame's clear is left out only where the first picture writes every pixel it would have.
