@@ -42,19 +42,29 @@ std::shared_ptr<const SoundClip> Audio::clip(std::string_view name) {
 }
 
 void Audio::play(std::string_view name) {
-    if (!soundOn_) return;
+    if (!soundOn_ || awaiting_) return;
     if (auto c = clip(name)) mixer_.play(std::move(c));
 }
 
 void Audio::playMusic(std::string_view name) {
     if (music_ == name) return;
     music_ = std::string(name);
+    if (awaiting_) return;
     SoundBytes file = bytes(name);
     if (!file) return;
     std::string error;
     auto stream = VorbisStream::open(std::move(file), Mixer::kRate, error);
     if (stream) mixer_.startMusic(std::move(stream));
     else warn(name, error);
+}
+
+void Audio::soundsArrived() {
+    if (!awaiting_) return;
+    awaiting_ = false;
+    // The music the game asked for while the sounds were on their way.
+    std::string wanted;
+    wanted.swap(music_);
+    if (!wanted.empty()) playMusic(wanted);
 }
 
 void Audio::stopMusic() {

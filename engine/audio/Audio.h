@@ -16,6 +16,11 @@ namespace engine {
 //
 // A sound that is missing or not a Vorbis file the mixer takes is one warning on the host
 // log, then silence whenever it is asked for: the game plays on.
+//
+// A host that fetches the sounds after the game starts (the browser) calls awaitSounds()
+// first: until soundsArrived() every sound is silent and nothing is read or warned, and the
+// music asked for meanwhile starts once they are there. Sounds that never come leave the game
+// silent, as it plays on.
 class Audio {
 public:
     explicit Audio(std::filesystem::path assetRoot);
@@ -25,6 +30,12 @@ public:
     // Loops the music `name`; asked again while it plays, it plays on undisturbed.
     void playMusic(std::string_view name);
     void stopMusic();
+
+    // The sounds are not under the asset root yet: silence, and no word, until soundsArrived().
+    void awaitSounds() { awaiting_ = true; }
+    // The sounds are there now: the music the game last asked for (and did not stop) starts.
+    void soundsArrived();
+    bool isAwaitingSounds() const { return awaiting_; }
 
     void setSoundOn(bool on);
     void setMusicOn(bool on);
@@ -47,6 +58,7 @@ private:
     std::string music_;
     bool soundOn_ = true;
     bool musicOn_ = true;
+    bool awaiting_ = false;
     Mixer mixer_;
 };
 

@@ -39,6 +39,7 @@ bool WebHost::startSession(engine::Size pixels) {
     closeRequested_ = false;
     drawnPixels_ = {};
     session_->setStepHook([this] { ++frame_; });
+    if (!soundsHere_) session_->engine().audio().awaitSounds();
     // Before the launch, so the first screen loads its pictures from the right set.
     session_->setFitMode(config_.fit);
     session_->setDrawableSize(pixels);
@@ -77,6 +78,11 @@ double WebHost::msUntilDue(double nowMs) const {
     return std::max(lastMs_ + 1000 * session_->secondsUntilDue() - nowMs, 0.0);
 }
 
+void WebHost::soundsArrived() {
+    soundsHere_ = true;
+    if (isRunning()) session_->engine().audio().soundsArrived();
+}
+
 bool WebHost::useArtSetFor(engine::Size pixels) {
     const engine::Size design = isRunning() ? session_->designSize() : engine::kDesignSize;
     const engine::ScreenFit fit(pixels, design, config_.fit);
@@ -111,6 +117,10 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
         shutdown();
         WebPage::showClosing();
         return false;
+    }
+    if (!firstScreenSaid_ && session_->isAtRest()) {
+        firstScreenSaid_ = true;
+        WebPage::firstScreenUp();
     }
     if (ran == 0 && !resized) return false;
     drawnPixels_ = pixels;

@@ -23,6 +23,11 @@ namespace platform::web {
 // The art set the drawing buffer calls for (contentScaleFor) is fetched by the page when it
 // is first wanted: the game starts once the set it needs first is mounted, and a change of
 // set while it runs takes effect once the other set is mounted.
+//
+// The sounds come after the first screen: once the game first comes to rest (its first
+// screen is up and waits for the player), the page is told it may fetch what the first
+// screen did not need (WebPage::firstScreenUp), and the game stays silent until the sounds
+// are mounted.
 class WebHost final : public engine::EngineObserver, public platform::common::HostReactions {
 public:
     struct Config {
@@ -63,10 +68,12 @@ public:
     void step(engine::Vec2 cssPoint, int steps);
     // The page mounted the art set of `scale` under the asset root.
     void artSetLoaded(int scale);
-    // The page was hidden or shown again.
+    // The page mounted the sounds under the asset root: until then the game is silent.
+    void soundsArrived();
     // The page's audio callback (Web Audio, on the page's one thread): the next `frames`
     // frames of the mix, 48 kHz interleaved 16-bit stereo; silence while no game runs.
     void renderAudio(std::int16_t* out, int frames);
+    // The page was hidden or shown again.
     void pageHidden();
     void pageVisible();
 
@@ -116,6 +123,8 @@ private:
     std::bitset<3> artLoaded_;
     std::bitset<3> artAsked_;
     int shownScale_ = 0;
+    bool soundsHere_ = false;
+    bool firstScreenSaid_ = false;
     // Made by the start hook at the first launch and kept between sessions: the hook runs once
     // per page, as once per process on the phone; the running session holds it while it runs.
     std::unique_ptr<engine::Application> app_;

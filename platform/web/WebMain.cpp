@@ -97,6 +97,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
     if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale);
 }
 
+// The page mounted the sounds (after WebPage::firstScreenUp).
+extern "C" EMSCRIPTEN_KEEPALIVE void riddle_sounds_arrived() {
+    if (platform::web::theApp) platform::web::theApp->host.soundsArrived();
+}
+
 // The page's Web Audio callback pulls the mix here (riddle_sound.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void riddle_audio_render(std::int16_t* out, int frames) {
     if (platform::web::theApp && out && frames > 0) platform::web::theApp->host.renderAudio(out, frames);

@@ -22,6 +22,7 @@ MADE_HERE = {"files.json", "sw.js"}
 # browser reads from the manifest. The art sets and the host pages are kept as the page
 # first fetches them.
 CORE = ["index.html", "riddle_page.js", "riddle_sound.js", "riddle.js", "riddle.wasm", "riddle.data", "files.json",
+        "riddle-sounds.data", "riddle-sounds.js",
         "manifest.webmanifest", "favicon.ico", "assets/icons/32.png", "assets/icons/128.png", "assets/icons/256.png",
         "assets/icons/512.png"]
 

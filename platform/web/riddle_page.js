@@ -1,6 +1,7 @@
 // The page around the game: the check for WebGL, one loading bar over everything the first
 // screen needs, a message naming whatever could not be fetched with a button that fetches it
-// again, the data directory in IndexedDB, the art sets fetched when the game asks, the calls
+// again, the data directory in IndexedDB, the art sets fetched when the game asks, the sounds
+// fetched once the first screen is up, the calls
 // the game makes (window.riddlePage), the full-screen button, the closing overlay and the
 // service worker that keeps the game for offline play.
 (function () {
@@ -205,6 +206,27 @@
   }
 
   var frames = { started: false, game: 0, animation: 0, firstMs: null, cpuMs: [] };
+
+  // The sounds come once the first screen is up (the game is silent until then), so they take
+  // nothing from the first visit's download. Without them the game plays on silent: a player
+  // can play on as well, so it is said on the console alone.
+  var sounds = { state: 'waiting', askedMs: null, askedFrame: null };
+  function loadSounds() {
+    sounds.state = 'fetching';
+    return fetchBytes('riddle-sounds.data').then(function (bytes) {
+      fetched['riddle-sounds.data'] = bytes;
+      return addScript('riddle-sounds.js');
+    }).then(function () {
+      delete fetched['riddle-sounds.data'];
+      sounds.state = 'here';
+      Module._riddle_sounds_arrived();
+    }, function (e) {
+      delete fetched['riddle-sounds.data'];
+      sounds.state = 'failed';
+      console.warn('riddle: the sounds (riddle-sounds.data) could not be loaded: ' + e.message +
+        '; the game plays on silent');
+    });
+  }
   window.riddlePage = {
     openTab: function (url) { window.open(url, '_blank', 'noopener'); },
     saveData: saveData,
@@ -222,7 +244,6 @@
       if (!frames.started && gameFrames > 0) {
         frames.started = true;
         el('loading').hidden = true;
-        keepOffline();
       }
       frames.game = gameFrames;
       frames.animation += 1;
@@ -230,16 +251,22 @@
       if (frames.firstMs === null) frames.firstMs = performance.now();
       if (frames.cpuMs.length < 100000) frames.cpuMs.push(cpuMs);
     },
+    firstScreenUp: function () {
+      sounds.askedMs = performance.now();
+      sounds.askedFrame = frames.game;
+      loadSounds().then(keepOffline);
+    },
     frames: frames,
+    sounds: sounds,
     storage: storage,
     art: art,
     build: build,
   };
 
-  // Once the game runs (so as to take no bandwidth from the first visit), the page becomes
-  // installable and the service worker keeps this build for offline play. When a newer build's worker takes over, this page,
-  // which belongs to the old build, loads afresh rather than mix files of the two; progress
-  // is in IndexedDB already.
+  // Once the first screen is up and the sounds are in (so as to take no bandwidth from the
+  // first visit), the page becomes installable and the service worker keeps this build for
+  // offline play. When a newer build's worker takes over, this page, which belongs to the old
+  // build, loads afresh rather than mix files of the two; progress is in IndexedDB already.
   function keepOffline() {
     // The manifest comes now too: the browser fetches an icon from it at once, which the
     // first screen does not need.
@@ -373,7 +400,7 @@
     build.sizes = files.sizes;
     ['riddle.wasm', 'riddle.js', 'riddle.data', 'riddle-' + likelyScale() + 'x.data'].forEach(count);
     program = untilLoaded('riddle.wasm', 'the game\'s program', function () { return fetchBytes('riddle.wasm'); });
-    return untilLoaded('riddle.data', 'the font and sounds', function () { return fetchBytes('riddle.data'); });
+    return untilLoaded('riddle.data', 'the font', function () { return fetchBytes('riddle.data'); });
   }).then(function (font) {
     fetched['riddle.data'] = font;
     return untilLoaded('riddle.js', 'the game\'s program', function () { return addScript('riddle.js'); });

@@ -34,8 +34,9 @@ self.addEventListener('install', function (event) {
       sets.forEach(function (names) {
         names.forEach(function (n) { if (wanted.indexOf(n) < 0) wanted.push(n); });
       });
-      // Past the browser's own cache, which may still hold the older build.
-      return cache.addAll(wanted.map(function (name) { return new Request(name, { cache: 'reload' }); }));
+      // Checked with the server, as the browser's own cache may still hold the older build;
+      // what the page fetched already (the same build) is not downloaded again.
+      return cache.addAll(wanted.map(function (name) { return new Request(name, { cache: 'no-cache' }); }));
     });
   }));
 });

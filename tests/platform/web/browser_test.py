@@ -279,6 +279,31 @@ def wait_until_kept(page, version):
     page.wait_for(kept, f"the service worker to keep build {version}")
 
 
+# What the page downloads before its first screen is up: the page, the program, the font and
+# the one art set; the sounds, the offline copy and the app manifest's icons come after.
+FIRST_SCREEN_FILES = {"index.html", "riddle_page.js", "riddle_sound.js", "files.json", "riddle.wasm", "riddle.js",
+                      "riddle.data", "riddle-1x.data", "riddle-1x.js", "32.png"}
+
+
+def check_first_screen_files(page):
+    """The first visit downloads what the menu needs and nothing more before the menu is up;
+    the sounds come once it waits for the player."""
+    page.wait_for(lambda: page.script("return riddlePage.sounds.state === 'here'"), "the sounds")
+    menu_frame = next(e["frame"] for e in page.read_console() if e["event"] == "scene" and
+                      e.get("screen") == "MainMenuScene")
+    asked = page.script("return riddlePage.sounds")
+    check(asked["askedFrame"] > menu_frame,
+          f"the sounds were asked for at game frame {asked['askedFrame']}, before the menu ({menu_frame})")
+    timeline = page.script("return performance.getEntriesByType('resource').map(function (e) {"
+                           " return [e.name.split('/').pop(), e.startTime]; })")
+    before = {name for name, start in timeline if start < asked["askedMs"]} | {"index.html"}
+    check(before == FIRST_SCREEN_FILES, f"before the menu was up the page fetched {sorted(before)}, "
+          f"not {sorted(FIRST_SCREEN_FILES)}")
+    after = [name for name, start in timeline if start >= asked["askedMs"]]
+    check("riddle-sounds.data" in after, f"the sounds were not fetched after the menu: {after}")
+    log(f"before the menu: {', '.join(sorted(before))}; after it: {', '.join(after)}")
+
+
 def check_installable(page):
     """The page links its web app manifest once the game runs, and the manifest makes it an
     app: names, icons that are there, full screen, landscape, a theme colour."""
@@ -449,6 +474,7 @@ def check_failures(opts, work):
                           timeout=60)
             check(not page.visible("failed"), "the failure message stays once the game runs")
             log(f"missing {name}: said on the page ({text!r}); Try again started the game once it was back")
+        check_without_sounds(page, web_root)
         page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         page.driver.get(page.url + "index.html")
         time.sleep(1)
@@ -458,6 +484,29 @@ def check_failures(opts, work):
         check(said["nodeId"] != 0, "without JavaScript the page does not show its <noscript> message")
     finally:
         page.close()
+
+
+def check_without_sounds(page, web_root):
+    """The sounds missing from the server: the game plays on, silent, with one quiet warning
+    on the console and nothing over the game."""
+    away = web_root / "riddle-sounds.data.away"
+    os.rename(web_root / "riddle-sounds.data", away)
+    try:
+        page.open("?events=1&offline=0")
+        page.run_frames(TO_MENU_FRAMES)
+        page.wait_for(lambda: page.script("return riddlePage.sounds.state === 'failed'"), "the sounds to fail")
+        since = page.mark()
+        page.click(*PLAY)
+        page.wait_event(since, "scene", screen="LevelScene")
+        page.read_console()
+        said = [w for w in page.console_warnings if "riddle-sounds.data" in w]
+        check(len(said) == 1, f"the missing sounds are said {len(said)} times as a warning, not once: {said}")
+        check(not page.visible("failed"), "the missing sounds stop the game with a message")
+        page.wait_for(lambda: page.script("return riddleSound.pulls > 0"), "the page to pull the game's sound")
+        check(page.script("return riddleSound.peak") == 0, "the page plays sound it has not got")
+        log(f"missing sounds: the game plays on silent; the console says {said[0]!r}")
+    finally:
+        os.rename(away, web_root / "riddle-sounds.data")
 
 
 def play_level_one_by_keys(page, work):
@@ -539,6 +588,7 @@ def run():
         check_frames_asked(page, native)
         check(page.script("return window.riddleSound.context === null"),
               "an AudioContext was made before the player's first click or key")
+        check_first_screen_files(page)
         menu = page.screenshot(work / "browser-menu.png")
         downloaded = check_drawing(page, 1, work / "browser-menu-dpr1.png", menus)
         check(downloaded == ["riddle-1x.data"], f"at 1x the page downloaded {downloaded}, not the 1x set alone")
