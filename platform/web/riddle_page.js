@@ -302,6 +302,9 @@
       }
       follow(registration.waiting || registration.installing);
       registration.addEventListener('updatefound', function () { follow(registration.installing); });
+      // The browser looks for a newer build in its own time (tens of seconds after a load);
+      // a page that was kept offline asks at once, so a newly published build takes over now.
+      if (hadController) registration.update().catch(function () {});
     }).catch(function (e) {
       console.info('riddle: the game will not be kept for offline play here: ' + e.message);
     });

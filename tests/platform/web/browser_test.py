@@ -252,14 +252,17 @@ def check_pixel_ratio(opts, work, level_one, native, references):
         page.close()
 
 
-def check_sound_started(page):
-    """After the first clicks: the AudioContext runs at 48 kHz and has pulled sound from the game."""
+def check_sound_started(page, path="worklet"):
+    """After the first clicks: the AudioContext runs at 48 kHz and has pulled sound from the
+    game, through `path` (the AudioWorklet, or the older ScriptProcessorNode without it)."""
     page.wait_for(lambda: page.script("return !!riddleSound.context && riddleSound.context.state === 'running'"),
                   "the AudioContext to run after the first click")
     check(page.script("return riddleSound.context.sampleRate") == 48000, "the AudioContext is not at 48 kHz")
     page.wait_for(lambda: page.script("return riddleSound.pulls > 0 && riddleSound.peak > 0"),
                   "the page to play the game's sound")
-    log(f"sound: {page.script('return riddleSound.pulls')} pulls, peak {page.script('return riddleSound.peak')}")
+    check(page.script("return riddleSound.path") == path, f"the sound plays through {page.script('return riddleSound.path')}, not {path}")
+    log(f"sound through the {path}: {page.script('return riddleSound.pulls')} pulls, "
+        f"peak {page.script('return riddleSound.peak')}")
 
 
 def kept_builds(page):
@@ -358,6 +361,71 @@ def check_new_build(opts, page, web_root):
     page.wait_for(lambda: list(kept_builds(page)) == ["riddle-" + new], f"build {new}'s cache alone")
     wait_until_kept(page, new)
     log(f"new build {new} replaced {old}: caches now {list(kept_builds(page))}")
+
+
+# Watches the page's full-screen calls, passing them on to the browser; window.refuseFullscreen
+# makes the browser's refusal happen instead.
+FULLSCREEN_WATCH = """
+window.fullscreenCalls = [];
+(function () {
+  var request = Element.prototype.requestFullscreen, exit = Document.prototype.exitFullscreen;
+  Element.prototype.requestFullscreen = function (options) {
+    fullscreenCalls.push({call: 'request', root: this === document.documentElement, options: options || null});
+    if (window.refuseFullscreen) return Promise.reject(new TypeError('Permissions check failed'));
+    return request.call(this, options);
+  };
+  Document.prototype.exitFullscreen = function () {
+    fullscreenCalls.push({call: 'exit'});
+    return exit.call(this);
+  };
+  if (window.screen && screen.orientation && screen.orientation.lock) {
+    var lock = screen.orientation.lock;
+    screen.orientation.lock = function (orientation) {
+      fullscreenCalls.push({call: 'lock', orientation: orientation});
+      return lock.call(screen.orientation, orientation);
+    };
+  }
+})();
+"""
+
+
+def check_fullscreen(page):
+    """The full-screen button puts the whole page full screen and asks for landscape; pressed
+    again it leaves full screen; a browser that refuses leaves the game playing as it was."""
+    page.run_frames(TO_MENU_FRAMES)
+    page.read_console()
+    errors_before, warnings_before = len(page.console_errors), len(page.console_warnings)
+    button = page.driver.find_element(By.ID, "fullscreen")
+    check(page.visible("fullscreen"), "no full-screen button")
+    calls = lambda: page.script("return fullscreenCalls")  # noqa: E731
+    in_fullscreen = lambda: page.script("return document.fullscreenElement === document.documentElement")  # noqa: E731
+    button.click()
+    page.wait_for(lambda: any(c["call"] == "lock" for c in calls()), "the landscape request")
+    check(calls()[0] == {"call": "request", "root": True, "options": {"navigationUI": "hide"}},
+          f"the button asked for full screen as {calls()[0]}, not for the whole page")
+    check(calls()[1] == {"call": "lock", "orientation": "landscape"}, f"then asked {calls()[1]}, not for landscape")
+    page.wait_for(in_fullscreen, "the page to be full screen")
+    page.run_frames(5)
+    # A desktop browser refuses the lock; the page stays full screen and says nothing alarming.
+    check(in_fullscreen(), "a refused landscape lock left full screen")
+    button.click()
+    page.wait_for(lambda: not page.script("return !!document.fullscreenElement"), "the page to leave full screen")
+    check(calls()[-1] == {"call": "exit"}, f"the second press made {calls()[-1]}, not an exit")
+    page.script("window.refuseFullscreen = true; fullscreenCalls.length = 0;")
+    button.click()
+    page.wait_for(lambda: len(calls()) > 0, "the refused request")
+    page.run_frames(5)
+    check([c["call"] for c in calls()] == ["request"], f"after a refusal the page went on to {calls()}")
+    check(page.script("return document.activeElement === document.getElementById('canvas')"),
+          "after the full-screen button the keys no longer reach the game")
+    since = page.mark()
+    page.click(*PLAY)
+    page.wait_event(since, "scene", screen="LevelScene")
+    page.read_console()
+    said = page.console_errors[errors_before:] + page.console_warnings[warnings_before:]
+    check(not said, "full screen refused: " + "; ".join(said))
+    log("full screen: the whole page, landscape asked for (refused by the desktop browser, harmlessly), "
+        "left again; a refused request leaves the game playing")
 
 
 def hint_shown(page):
@@ -540,10 +608,12 @@ def play_level_one_by_keys(page, work):
 
 
 def check_without_indexeddb(opts, work):
-    log("a browser without IndexedDB: the game plays, progress in memory, said once on the console")
+    log("a browser without IndexedDB or AudioWorklet: the game plays, progress in memory, said once on the "
+        "console, sound through the older ScriptProcessorNode")
     page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-idb")
     try:
         page.before_page_scripts("Object.defineProperty(window, 'indexedDB', {value: undefined});")
+        page.before_page_scripts("Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', {value: undefined});")
         page.before_page_scripts("window.menusAsked = []; window.addEventListener('contextmenu', function (e) {"
                                  " menusAsked.push(e.defaultPrevented); });")
         page.open()
@@ -554,6 +624,7 @@ def check_without_indexeddb(opts, work):
         check(not page.script("return riddlePage.storage.persistent"), "the page claims IndexedDB it does not have")
         page.run_frames(FADE_FRAMES)
         play_level_one_by_keys(page, work)
+        check_sound_started(page, "script-processor")
         check_background(page)
         said = [line for line in page.console if "IndexedDB" in line]
         check(len(said) == 1, f"the missing IndexedDB is said {len(said)} times on the console, not once")
@@ -581,6 +652,7 @@ def run():
     shutil.copytree(opts.web_root, web_root)
     page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile")
     try:
+        page.before_page_scripts(FULLSCREEN_WATCH)
         log("first visit: to level 1, solved, and on to level 2")
         page.before_page_scripts(FRAME_TIMES)
         page.open()
@@ -598,6 +670,8 @@ def run():
         check(not page.console_warnings, "console warnings in a normal session: " + "; ".join(page.console_warnings))
         for notice in page.browser_notices:
             log(f"the browser's own notice: {notice}")
+        deprecated = [n for n in page.browser_notices if n.startswith("deprecation")]
+        check(not deprecated, "the page uses what the browser deprecates: " + "; ".join(deprecated))
         check_offline(page, work)
 
         log("reload: the host pages open in new tabs, and level 2 is open from the level select")
@@ -626,6 +700,7 @@ def run():
         page.wait_event(since, "scene", screen="SplashScene")
         log("Play again started the game anew")
         check_new_build(opts, page, web_root)
+        check_fullscreen(page)
         page.read_console()
         check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
     finally:
