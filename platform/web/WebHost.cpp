@@ -81,6 +81,7 @@ double WebHost::msUntilDue(double nowMs) const {
 void WebHost::soundsArrived() {
     soundsHere_ = true;
     if (isRunning()) session_->engine().audio().soundsArrived();
+    wantFrame();
 }
 
 bool WebHost::useArtSetFor(engine::Size pixels) {

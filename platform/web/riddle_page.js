@@ -304,7 +304,13 @@
       registration.addEventListener('updatefound', function () { follow(registration.installing); });
       // The browser looks for a newer build in its own time (tens of seconds after a load);
       // a page that was kept offline asks at once, so a newly published build takes over now.
-      if (hadController) registration.update().catch(function () {});
+      // A worker the browser began installing before this page listened may show up only once
+      // that update is over, so it is looked for again then.
+      if (hadController) {
+        registration.update().then(function () {
+          follow(registration.waiting || registration.installing);
+        }).catch(function () {});
+      }
     }).catch(function (e) {
       console.info('riddle: the game will not be kept for offline play here: ' + e.message);
     });

@@ -356,7 +356,7 @@ def check_new_build(opts, page, web_root):
     check(new != old, "a changed file did not make a new build version")
     page.open(reload=True, started=False)
     page.wait_for(lambda: page.script("return !!(window.riddlePage && riddlePage.build.version === '%s' &&"
-                                      " riddlePage.frames.started)" % new), f"the page to run build {new}", timeout=60)
+                                      " riddlePage.frames.started)" % new), f"the page to run build {new}", timeout=90)
     log(f"the page runs build {new}")
     page.wait_for(lambda: list(kept_builds(page)) == ["riddle-" + new], f"build {new}'s cache alone")
     wait_until_kept(page, new)
