@@ -121,7 +121,7 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     }
     if (!firstScreenSaid_ && session_->isAtRest()) {
         firstScreenSaid_ = true;
-        WebPage::firstScreenUp();
+        WebPage::firstScreenUp(frame_);
     }
     if (ran == 0 && !resized) return false;
     drawnPixels_ = pixels;

@@ -17,8 +17,9 @@ public:
     // riddle_art_set_loaded once the set's files are under /assets.
     static void loadArtSet(int scale);
     // Tells the page the game's first screen is up and waits for the player: what it did
-    // not need (the sounds, the offline copy, the app manifest) may be fetched now. Once a page.
-    static void firstScreenUp();
+    // not need (the sounds, the offline copy, the app manifest) may be fetched now, `gameFrames`
+    // game frames after the page opened. Once a page.
+    static void firstScreenUp(long gameFrames);
     // Tells the page which art set the game draws from now.
     static void showArtSet(int scale);
     // Tells the page an animation frame is over: the game frames run so far, whether a

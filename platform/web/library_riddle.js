@@ -16,8 +16,8 @@ mergeInto(LibraryManager.library, {
   riddle_page_show_art_set: function (scale) {
     window.riddlePage.showArtSet(scale);
   },
-  riddle_page_first_screen_up: function () {
-    window.riddlePage.firstScreenUp();
+  riddle_page_first_screen_up: function (gameFrames) {
+    window.riddlePage.firstScreenUp(gameFrames);
   },
   riddle_page_frame_done: function (gameFrames, drawn, cpuMs) {
     window.riddlePage.frameDone(gameFrames, drawn !== 0, cpuMs);

@@ -251,9 +251,9 @@
       if (frames.firstMs === null) frames.firstMs = performance.now();
       if (frames.cpuMs.length < 100000) frames.cpuMs.push(cpuMs);
     },
-    firstScreenUp: function () {
+    firstScreenUp: function (gameFrames) {
       sounds.askedMs = performance.now();
-      sounds.askedFrame = frames.game;
+      sounds.askedFrame = gameFrames;
       loadSounds().then(keepOffline);
     },
     frames: frames,
@@ -275,11 +275,6 @@
     manifest.href = 'manifest.webmanifest';
     document.head.appendChild(manifest);
     if (!('serviceWorker' in navigator) || params.get('offline') === '0') return;
-    var hadController = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener('controllerchange', function () {
-      if (hadController) window.location.reload();
-      hadController = true;
-    });
     navigator.serviceWorker.register('sw.js').then(function (registration) {
       // The art sets this page fetched before the worker was there go into its cache too
       // (the browser's own cache answers, so nothing is downloaded again).
@@ -306,13 +301,24 @@
       // a page that was kept offline asks at once, so a newly published build takes over now.
       // A worker the browser began installing before this page listened may show up only once
       // that update is over, so it is looked for again then.
-      if (hadController) {
+      if (offline.hadController) {
         registration.update().then(function () {
           follow(registration.waiting || registration.installing);
         }).catch(function () {});
       }
     }).catch(function (e) {
       console.info('riddle: the game will not be kept for offline play here: ' + e.message);
+    });
+  }
+
+  // A newer build's worker takes over as soon as it has the build's files, maybe before this
+  // page asked for the worker: from its start, the page of an older build loads afresh then.
+  var offline = { hadController: false };
+  if ('serviceWorker' in navigator && params.get('offline') !== '0') {
+    offline.hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', function () {
+      if (offline.hadController) window.location.reload();
+      offline.hadController = true;
     });
   }
 

@@ -38,6 +38,10 @@ self.addEventListener('install', function (event) {
       // what the page fetched already (the same build) is not downloaded again.
       return cache.addAll(wanted.map(function (name) { return new Request(name, { cache: 'no-cache' }); }));
     });
+  }).then(function () {
+    // Whole, it takes over at once rather than wait for a message from a page that may never
+    // see it waiting; a page of the older build then loads afresh (riddle_page.js).
+    return self.skipWaiting();
   }));
 });
 
