@@ -57,34 +57,37 @@ RgbaPixels shrinkPixels(const RgbaPixels& from, int width, int height) {
     RgbaPixels out = RgbaPixels::transparent(width, height);
     if (out.bytes.empty()) return from;
     const std::vector<Coverage> across = coverage(from.width, width), down = coverage(from.height, height);
-    // Rows first, into premultiplied sums; then columns of those.
-    std::vector<float> rows(std::size_t(width) * std::size_t(from.height) * 4);
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float* sum = &rows[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-            const Coverage& c = across[std::size_t(x)];
-            for (std::size_t k = 0; k < c.weights.size(); ++k) {
-                const std::uint8_t* p = from.at(c.first + int(k), y);
-                const float w = c.weights[k] * float(p[3]);
-                for (int ch = 0; ch < 3; ++ch) sum[ch] += w * float(p[ch]);
-                sum[3] += w;
+    // Each target row from the source rows under it, each of those summed across first into
+    // premultiplied sums: a row's worth of sums at a time, not a whole picture's of floats, which
+    // for a riddle's text at twice the resolution would be megabytes for the moment it takes.
+    std::vector<float> acrossSums(std::size_t(width) * 4), sums(std::size_t(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        const Coverage& rowsUnder = down[std::size_t(y)];
+        for (std::size_t k = 0; k < rowsUnder.weights.size(); ++k) {
+            const int sourceY = rowsUnder.first + int(k);
+            std::fill(acrossSums.begin(), acrossSums.end(), 0.0f);
+            for (int x = 0; x < width; ++x) {
+                float* sum = &acrossSums[std::size_t(x) * 4];
+                const Coverage& c = across[std::size_t(x)];
+                for (std::size_t j = 0; j < c.weights.size(); ++j) {
+                    const std::uint8_t* p = from.at(c.first + int(j), sourceY);
+                    const float w = c.weights[j] * float(p[3]);
+                    for (int ch = 0; ch < 3; ++ch) sum[ch] += w * float(p[ch]);
+                    sum[3] += w;
+                }
             }
+            for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += rowsUnder.weights[k] * acrossSums[i];
         }
-    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            float sum[4] = {0, 0, 0, 0};
-            const Coverage& c = down[std::size_t(y)];
-            for (std::size_t k = 0; k < c.weights.size(); ++k) {
-                const float* r =
-                    &rows[(std::size_t(c.first + int(k)) * std::size_t(width) + std::size_t(x)) * 4];
-                for (int ch = 0; ch < 4; ++ch) sum[ch] += c.weights[k] * r[ch];
-            }
+            const float* sum = &sums[std::size_t(x) * 4];
             std::uint8_t* p = out.at(x, y);
             if (sum[3] <= 0) continue;
             for (int ch = 0; ch < 3; ++ch)
                 p[ch] = std::uint8_t(std::clamp(std::lround(sum[ch] / sum[3]), 0L, 255L));
             p[3] = std::uint8_t(std::clamp(std::lround(sum[3]), 0L, 255L));
         }
+    }
     return out;
 }
 
