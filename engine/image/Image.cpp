@@ -61,20 +61,24 @@ RgbaPixels shrinkPixels(const RgbaPixels& from, int width, int height) {
     // premultiplied sums: a row's worth of sums at a time, not a whole picture's of floats, which
     // for a riddle's text at twice the resolution would be megabytes for the moment it takes.
     std::vector<float> acrossSums(std::size_t(width) * 4), sums(std::size_t(width) * 4);
+    int summedY = -1;  // the source row in acrossSums: one under two target rows is summed once
     for (int y = 0; y < height; ++y) {
         std::fill(sums.begin(), sums.end(), 0.0f);
         const Coverage& rowsUnder = down[std::size_t(y)];
         for (std::size_t k = 0; k < rowsUnder.weights.size(); ++k) {
             const int sourceY = rowsUnder.first + int(k);
-            std::fill(acrossSums.begin(), acrossSums.end(), 0.0f);
-            for (int x = 0; x < width; ++x) {
-                float* sum = &acrossSums[std::size_t(x) * 4];
-                const Coverage& c = across[std::size_t(x)];
-                for (std::size_t j = 0; j < c.weights.size(); ++j) {
-                    const std::uint8_t* p = from.at(c.first + int(j), sourceY);
-                    const float w = c.weights[j] * float(p[3]);
-                    for (int ch = 0; ch < 3; ++ch) sum[ch] += w * float(p[ch]);
-                    sum[3] += w;
+            if (sourceY != summedY) {
+                summedY = sourceY;
+                std::fill(acrossSums.begin(), acrossSums.end(), 0.0f);
+                for (int x = 0; x < width; ++x) {
+                    float* sum = &acrossSums[std::size_t(x) * 4];
+                    const Coverage& c = across[std::size_t(x)];
+                    for (std::size_t j = 0; j < c.weights.size(); ++j) {
+                        const std::uint8_t* p = from.at(c.first + int(j), sourceY);
+                        const float w = c.weights[j] * float(p[3]);
+                        for (int ch = 0; ch < 3; ++ch) sum[ch] += w * float(p[ch]);
+                        sum[3] += w;
+                    }
                 }
             }
             for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += rowsUnder.weights[k] * acrossSums[i];
