@@ -212,6 +212,11 @@ void AssetCheck::checkTheRest() {
     if (!worker_.joinable()) checkOthers();
 }
 
+bool AssetCheck::hasEnded() {
+    const std::lock_guard<std::mutex> hold(lock_);
+    return done_;
+}
+
 const std::optional<std::string>& AssetCheck::verdict() {
     checkTheRest();
     std::unique_lock<std::mutex> hold(lock_);

@@ -36,6 +36,12 @@ std::optional<std::string> firstUnusableAsset(const std::filesystem::path& asset
 // frame: threads decoding pictures beside the display's and the first frame's making slow
 // those down by more than the pictures take. Destroying it ends the check, waiting for what
 // is under way.
+// The host frames a host may run the splash on while the check of the other files goes on
+// before it waits for the verdict: the splash is never left on unchecked files (each frame
+// runs at most a quarter second of game time, and the splash lasts over four), and a check
+// that ends sooner costs the splash no frame.
+constexpr long kFramesBeforeVerdict = 12;
+
 class AssetCheck {
 public:
     explicit AssetCheck(std::filesystem::path assetRoot, int splashScale = 1);
@@ -55,6 +61,8 @@ public:
     // Waits for the whole check (started first when it has not been): firstUnusableAsset's
     // answer.
     const std::optional<std::string>& verdict();
+    // Whether verdict() would answer without waiting.
+    bool hasEnded();
 
 private:
     void run();

@@ -97,7 +97,7 @@ private:
     void runFrame();
     void enterBackground();
     void enterForeground();
-    // After the first frame, what the splash does not need: the asset check's verdict (waited
+    // After the first frames, what the splash does not need: the asset check's verdict (waited
     // for), then the sound device, game controllers and the window's icon; false (the program
     // to end) when the verdict names an unusable file.
     bool finishStart();
@@ -106,6 +106,7 @@ private:
     const Options& options_;
     game::AssetCheck& check_;
     bool startFinished_ = false;
+    long framesRun_ = 0;
     BrowserLauncher browser_;
     DesktopHost reactions_;
     platform::common::HostStandIn host_;
@@ -172,8 +173,12 @@ int WindowSession::run() {
         if (quit_ || !director().isAnimating()) continue;
         runFrame();
         // Only the splash's own pictures are checked before the first frame shows it: the check
-        // of the other files then runs, and the game goes no further before it has ended.
-        if (!startFinished_ && !finishStart()) break;
+        // of the other files then runs beside the splash, whose frames wait for it only once
+        // the game would soon leave the splash.
+        ++framesRun_;
+        if (!startFinished_ && (framesRun_ >= game::kFramesBeforeVerdict || check_.hasEnded()) &&
+            !finishStart())
+            break;
         // The handler that asked runs to its end inside the frame; the program ends after it.
         if (reactions_.isCloseRequested()) quit_ = true;
     }

@@ -180,9 +180,10 @@ void JniHost::surfaceCreated() {
 
 bool JniHost::frame() {
     if (!isUsable("frame")) return false;
-    // The first frame shows the splash while the check of the other files ends (the view
-    // presents it once this returns); the game goes no further before it has.
-    if (check_ && framesRun_ > 0) {
+    // The first frames show the splash while the check of the other files goes on (the view
+    // presents each once this returns); they wait for it only once the game would soon leave
+    // the splash.
+    if (check_ && framesRun_ > 0 && (framesRun_ >= game::kFramesBeforeVerdict || check_->hasEnded())) {
         const std::optional<std::string> unusable = check_->verdict();
         check_.reset();
         if (unusable) {

@@ -51,7 +51,10 @@ TEST(RequiredAssets, TheCheckBesideTheStartPassesTheSplashOnItsOwnPictures) {
         for (const std::string& p : c.damaged) std::ofstream(assets.root() / p) << "not a picture";
         game::AssetCheck check(assets.root());
         EXPECT_EQ(check.splashServes(), c.splashServes);
+        // The rest waits to be asked for, and a host polling between frames sees the end.
+        EXPECT_FALSE(check.hasEnded());
         const std::optional<std::string>& verdict = check.verdict();
+        EXPECT_TRUE(check.hasEnded());
         if (c.named.empty()) {
             EXPECT_EQ(verdict, std::nullopt);
             continue;

@@ -39,7 +39,9 @@ final class BadStartScenario implements Scenario {
         RiddleNative.frame();
         RiddleNative.touchBegan(0, 100, 100);
         RiddleNative.touchEnded(0, 100, 100);
-        RiddleNative.frame();
+        // The splash runs while the rest of the files are checked; the library takes the
+        // check's verdict within its first dozen frames.
+        for (int i = 0; i < 20 && RiddleNative.frame(); ++i) {}
         Check.equal(null, RiddleNative.runningScreen(), "the screen after a start over " + what);
         Check.equal(0, HostCalls.methods().size(), "host calls after a start over " + what);
     }
