@@ -4721,7 +4721,7 @@ class basic_json // NOLINT(cppcoreguidelines-special-member-functions,hicpp-spec
             // get reference to parent of JSON pointer ptr
             const auto last_path = ptr.back();
             ptr.pop_back();
-            // parent must exist when performing patch add per RFC6902 specs
+            // parent must exist when performing patch add per RFC 6902
             basic_json& parent = result.at(ptr);
 
             switch (parent.m_type)
