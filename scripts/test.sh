@@ -16,6 +16,9 @@ case "$tier" in
   *) echo "test.sh: unknown tier '$tier' (usage: scripts/test.sh [quick])" >&2; exit 2 ;;
 esac
 jobs=$(nproc)
+# One line per stage with the seconds since the start, so a CI log shows where the time went.
+stage() { echo "riddle: ${SECONDS} s: $*" >&2; }
+stage "set-up done"
 
 # Only tracked files: a build tree or a scratch file is nobody's style question.
 if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
@@ -33,6 +36,7 @@ fi
 # The browser build comes first: the plain build's web tests run its programs.
 web_build=""
 if command -v emcc >/dev/null && command -v chromium >/dev/null && command -v chromedriver >/dev/null; then
+  stage "browser build"
   RIDDLE_WERROR=ON scripts/web.sh --build-only
   web_build="$PWD/build-web"
 elif [ -n "${CI:-}" ]; then
@@ -43,19 +47,27 @@ else
   echo "riddle: web stage skipped: emscripten, chromium or chromium-driver is not installed" >&2
 fi
 
+stage "plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_WERROR=ON -DRIDDLE_WEB_BUILD="$web_build" >/dev/null
 cmake --build build -j"$jobs"
+stage "plain tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+stage "sanitizer build"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRIDDLE_SANITIZE=ON -DRIDDLE_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$jobs"
+stage "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 # The fuzz targets, built with clang: each seed and regression input once, then 30 s of
 # fuzzing per target, as many at a time as there are processors.
+stage "fuzz build"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIDDLE_FUZZ=ON \
   -DRIDDLE_JNI=OFF -DRIDDLE_BENCH=OFF -DRIDDLE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j"$jobs" --target riddle_fuzz_targets
+stage "fuzz inputs"
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L fuzz
+stage "fuzzing"
 scripts/fuzz.sh 30
+stage "done"
