@@ -12,11 +12,17 @@ PictureRef::PictureRef(ResourceCache& cache, std::string_view path)
       generation_(cache.setGeneration()) {}
 
 const std::shared_ptr<const Image>& PictureRef::image() const {
-    if (generation_ != cache_->setGeneration()) {
+    if (released_ || generation_ != cache_->setGeneration()) {
         image_ = cache_->image(path_);
         generation_ = cache_->setGeneration();
+        released_ = false;
     }
     return image_;
+}
+
+void PictureRef::release() {
+    image_.reset();
+    released_ = true;
 }
 
 Size PictureRef::designSize() const {

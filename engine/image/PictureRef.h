@@ -23,6 +23,8 @@ public:
     const std::shared_ptr<const Image>& image() const;
     // The size it is laid out at, in design pixels (0 x 0 when missing).
     Size designSize() const;
+    // Lets go of the picture until it is next asked for.
+    void release();
 
 private:
     ResourceCache* cache_;
@@ -30,6 +32,7 @@ private:
     // Refreshed on use after a change of set, so a drawing pass never shows a freed set.
     mutable std::shared_ptr<const Image> image_;
     mutable unsigned generation_;
+    mutable bool released_ = false;
 };
 
 }  // namespace engine

@@ -77,6 +77,13 @@ void* allocatePixelMemory(std::size_t bytes) {
             kept.erase(best);
             return block;
         }
+        // A block too small for this picture goes before this one is mapped: kept, it would
+        // stay resident beside the largest decoding of all, the moment the check's memory peaks.
+        std::erase_if(kept, [&](void* block) {
+            if (headerOf(block).bytes >= bytes) return false;
+            unmapBlock(block);
+            return true;
+        });
     }
     if (h.mapped) {
         void* mapped =

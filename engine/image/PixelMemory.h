@@ -18,8 +18,9 @@ void freePixelMemory(void* block, std::size_t bytes) noexcept;
 // instead of going back to the system, and all of it goes back when it ends. A thread that
 // decodes many pictures in a row (the start check) then maps its memory about once rather than
 // once a picture: mapping and unmapping while the window starts stalls the other threads' page
-// faults, the window's among them. Only a few blocks are kept, so what it holds stays near what
-// the largest single picture takes to decode.
+// faults, the window's among them. Only a few blocks are kept, and those smaller than a block
+// it must map go first, so what it holds stays near what the largest single picture takes to
+// decode.
 class PixelMemoryReuse {
 public:
     PixelMemoryReuse();

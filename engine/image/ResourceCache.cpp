@@ -81,8 +81,12 @@ void ResourceCache::adopt(std::string_view path, RgbaPixels pixels, int scale) {
     images_.emplace(std::move(key), std::move(image));
 }
 
-void ResourceCache::dropUnused() {
+void ResourceCache::dropUnusedPictures() {
     std::erase_if(images_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
+void ResourceCache::dropUnused() {
+    dropUnusedPictures();
     // A label composes its text once, from the pages' pixels: the next one decodes them again.
     for (const auto& [path, font] : bitmapFonts_)
         if (font)

@@ -48,6 +48,9 @@ public:
     // Frees the pictures that only the cache holds, and the pixels of the bitmap fonts' pages:
     // called once a screen is gone, so the art of screens no longer shown does not stay decoded.
     void dropUnused();
+    // Frees the pictures that only the cache holds, and nothing else: for a screen no longer
+    // drawn whose successor's labels are yet to be composed from the fonts' pages.
+    void dropUnusedPictures();
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
 

@@ -46,6 +46,10 @@ bool DrawList::isOffTarget(const Transform& world, Size box) const {
            onTarget.minY() >= designSize_.height;
 }
 
+void DrawList::forgetPictures() {
+    for (Call& call : calls_) call.image.reset();
+}
+
 void DrawList::replay(Canvas& canvas) const {
     canvas.beginFrame();
     for (const Call& call : calls_) {
@@ -54,13 +58,14 @@ void DrawList::replay(Canvas& canvas) const {
                 canvas.clear(call.color);
                 break;
             case Call::Kind::Image:
-                canvas.drawImage(call.image, call.world, call.box, call.color, call.amount);
+                if (call.image) canvas.drawImage(call.image, call.world, call.box, call.color, call.amount);
                 break;
             case Call::Kind::Fade:
                 canvas.fadeToBlack(call.amount);
                 break;
             case Call::Kind::Margins:
-                canvas.drawMargins(call.image, call.color);
+                // Margins recorded with no picture draw their colour; forgotten ones, nothing.
+                if (call.image || call.imageVersion == 0) canvas.drawMargins(call.image, call.color);
                 break;
         }
     }

@@ -27,6 +27,9 @@ public:
 
     // Draws what was recorded onto `canvas`, in order, as one frame.
     void replay(Canvas& canvas) const;
+    // Lets go of the pictures recorded, keeping what compares them: the list still tells
+    // whether another frame is the same drawing, but replays without its pictures.
+    void forgetPictures();
     // The number of calls recorded, off-screen pictures not counted.
     std::size_t size() const { return calls_.size(); }
     // The same drawing: the same pictures, boxes, transforms, tints, opacities and fades, in

@@ -14,7 +14,8 @@ namespace engine {
 // upload lives while its picture does, that is while a scene or the resource cache holds it,
 // and goes at the end of the first frame after nobody does. A picture changed in place (its
 // version) or a new picture at a freed one's address is uploaded afresh. Those of pictures
-// gone are also freed before each new upload, so an upload never sits beside them.
+// gone are also freed before each new upload is made (the renderer calls pruneExpired()
+// first), so an upload never sits beside them.
 template <class Upload>
 class PictureUploads {
 public:
@@ -30,12 +31,12 @@ public:
     }
     // Keeps `upload` as the one of `image`, in place of any it had.
     Upload& keep(const std::shared_ptr<const Image>& image, Upload upload) {
-        pruneExpired();
         Entry& entry = uploads_[image.get()];
         entry = Entry{image, image->version(), std::move(upload)};
         return entry.upload;
     }
-    // Frees the uploads of pictures nobody holds any more; a renderer calls it as a frame ends.
+    // Frees the uploads of pictures nobody holds any more; a renderer calls it before it makes
+    // an upload and as a frame ends.
     void pruneExpired() {
         for (auto it = uploads_.begin(); it != uploads_.end();)
             it = it->second.image.expired() ? uploads_.erase(it) : std::next(it);

@@ -94,7 +94,15 @@ void Director::deliverInput() {
 
 void Director::advanceFade(float dt) {
     if (!fade_) return;
+    const double half = fade_->durationSec / 2;
+    const bool wasFirstHalf = fade_->elapsedSec < half;
     fade_->elapsedSec += dt;
+    // Past the middle the outgoing scene is never drawn again: its pictures (and their uploads)
+    // go before the incoming scene's first draw uploads its own, not beside them.
+    if (wasFirstHalf && fade_->elapsedSec >= half) {
+        running_->releasePictures();
+        engine_.resources().dropUnusedPictures();
+    }
     if (fade_->elapsedSec < fade_->durationSec - 1e-6) return;
     running_->onExit();
     running_ = std::move(fade_->incoming);

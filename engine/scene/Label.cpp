@@ -230,6 +230,11 @@ void Label::followArtSet() const {
                   : TextLayout{};
 }
 
+void Label::releaseOwnPictures() {
+    rendered_.reset();
+    built_ = false;
+}
+
 std::shared_ptr<const Image> Label::renderedText() const {
     followArtSet();
     // A scale in motion (a pop, a zoom) keeps the picture it has: it is made again only for a

@@ -44,6 +44,8 @@ public:
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "Label"; }
     void describe(DumpFields& out) const override;
+    // The composed text goes; a later draw composes it again.
+    void releaseOwnPictures() override;
 
 private:
     void relayout();

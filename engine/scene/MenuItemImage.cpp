@@ -35,6 +35,11 @@ void MenuItemImage::draw(Canvas& canvas, const Transform& world, float opacity) 
     if (*image) canvas.drawImage(*image, world, contentSize(), color(), opacity);
 }
 
+void MenuItemImage::releaseOwnPictures() {
+    normal_.release();
+    if (pressed_) pressed_->release();
+}
+
 void MenuItemImage::describe(DumpFields& out) const {
     Node::describe(out);
     out.text("image", normal_.path());

@@ -39,6 +39,7 @@ public:
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "MenuItem"; }
     void describe(DumpFields& out) const override;
+    void releaseOwnPictures() override;
 
 private:
     PictureRef normal_;

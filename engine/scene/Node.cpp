@@ -80,6 +80,11 @@ void Node::visit(Canvas& canvas, const Transform& parentWorld, float parentOpaci
     for (; child != children_.end(); ++child) (*child)->visit(canvas, world, opacity);
 }
 
+void Node::releasePictures() {
+    releaseOwnPictures();
+    for (const std::unique_ptr<Node>& child : children_) child->releasePictures();
+}
+
 void Node::describe(DumpFields& out) const {
     out.text("type", typeName());
     out.number("x", position_.x);

@@ -95,6 +95,12 @@ public:
     virtual std::string_view typeName() const { return "Node"; }
     virtual void describe(DumpFields& out) const;
 
+    // Lets go of the pictures this node and its descendants draw, so their uploads go once
+    // nothing else holds them; a later draw takes them again. For a scene not drawn again.
+    void releasePictures();
+    // This node's own part of releasePictures().
+    virtual void releaseOwnPictures() {}
+
 private:
     void insertChild(std::unique_ptr<Node> child, int zOrder);
 

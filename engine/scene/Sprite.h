@@ -27,6 +27,7 @@ public:
     void draw(Canvas& canvas, const Transform& world, float opacity) const override;
     std::string_view typeName() const override { return "Sprite"; }
     void describe(DumpFields& out) const override;
+    void releaseOwnPictures() override { picture_.release(); }
 
 private:
     PictureRef picture_;

@@ -146,6 +146,9 @@ engine::Size Window::drawingSize() const {
 }
 
 engine::Canvas& Window::beginFrame() {
+    // Compared by identity alone from now on: kept, the last frame's pictures would outlive a
+    // screen that let them go, their uploads beside the next frame's.
+    presented_.forgetPictures();
     frame_.beginFrame();
     frame_.setFit(fitOn(drawingSize()));
     return frame_;
@@ -153,7 +156,10 @@ engine::Canvas& Window::beginFrame() {
 
 bool Window::presentFrame() {
     const engine::Size drawable = drawingSize();
-    if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) return false;
+    if (!stale_ && drawable == presentedDrawable_ && frame_ == presented_) {
+        std::swap(frame_, presented_);  // the same frame, with its pictures for readPixels()
+        return false;
+    }
     if (!surface_->draw(frame_, fitOn(drawable))) return false;
     surface_->present();
     std::swap(frame_, presented_);

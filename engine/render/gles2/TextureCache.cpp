@@ -22,6 +22,7 @@ TextureHandle makeTexture(int width, int height, const void* rgba) {
 
 GLuint TextureCache::textureFor(const std::shared_ptr<const Image>& image) {
     if (const TextureHandle* known = textures_.find(image)) return known->get();
+    textures_.pruneExpired();
     const RgbaPixels& pixels = image->pixels();
     if (pixels.bytes.empty()) return 0;
     TextureHandle texture = makeTexture(image->width(), image->height(), pixels.bytes.data());

@@ -254,6 +254,7 @@ void SdlCanvas::fadeToBlack(float alpha) {
 SdlCanvas::Uploaded* SdlCanvas::uploadFor(const std::shared_ptr<const Image>& image) {
     if (Uploaded* up = textures_.find(image)) return up;
     drawHeld();  // an upload frees the textures of pictures gone, which held copies may name
+    textures_.pruneExpired();
     const Uint32 format = image->isOpaque() ? opaqueFormat_ : alphaFormat_;
     OwnedTexture texture(
         SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image->width(), image->height()));

@@ -91,4 +91,22 @@ TEST(PixelMemory, ReusedMemoryServesTheNextPictureOfNearItsSizeAndKeepsOnlyAFew)
     engine::freePixelMemory(largest, 8 * (200u << 10));
 }
 
+// Blocks kept for reuse that cannot serve a larger picture would stay resident beside its
+// decoding: they go before its block is mapped, and those that could still serve stay.
+TEST(PixelMemory, KeptBlocksTooSmallForALargerPictureGoBeforeItIsMapped) {
+    const engine::PixelMemoryReuse reuse;
+    constexpr std::size_t kSizes[] = {200u << 10, 300u << 10, 4u << 20};
+    std::vector<void*> blocks;
+    for (const std::size_t size : kSizes) blocks.push_back(engine::allocatePixelMemory(size));
+    for (std::size_t i = 0; i < blocks.size(); ++i) engine::freePixelMemory(blocks[i], kSizes[i]);
+    ASSERT_EQ(reuse.keptCount(), 3u);
+    // Too large for the 4 MB block to serve at its share, too small for the smaller two.
+    void* larger = engine::allocatePixelMemory(1u << 20);
+    EXPECT_EQ(reuse.keptCount(), 1u) << "only the block that could serve another picture stays";
+    void* fourMegabytes = engine::allocatePixelMemory(3u << 20);
+    EXPECT_EQ(fourMegabytes, blocks.back());
+    engine::freePixelMemory(larger, 1u << 20);
+    engine::freePixelMemory(fourMegabytes, 3u << 20);
+}
+
 }  // namespace

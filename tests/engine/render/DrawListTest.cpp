@@ -143,5 +143,31 @@ TEST(DrawList, ReplayDrawsTheSameCallsAndBeginFrameForgetsThem) {
     EXPECT_EQ(copy.size(), 0u);
 }
 
+// A list kept only to tell whether the next frame is the same lets its pictures go, so a
+// screen that let them go frees them, yet it compares as before: by the pictures' identity.
+TEST(DrawList, AListThatForgetsItsPicturesStillComparesByThemAndReplaysWithoutThem) {
+    auto image = picture();
+    const std::weak_ptr<const Image> shown = image;
+    DrawList kept(kTarget);
+    kept.clear({1, 2, 3});
+    kept.drawImage(image, at(10, 10), {4, 4}, kWhite, 1);
+    kept.drawMargins(nullptr, {4, 5, 6});
+    DrawList again(kTarget);
+    kept.replay(again);
+    kept.forgetPictures();
+    EXPECT_TRUE(kept == again) << "the same drawing no longer compares the same";
+    DrawList other(kTarget);
+    other.clear({1, 2, 3});
+    other.drawImage(picture(), at(10, 10), {4, 4}, kWhite, 1);
+    other.drawMargins(nullptr, {4, 5, 6});
+    EXPECT_FALSE(kept == other) << "another picture at the same place compares the same";
+    again.beginFrame();
+    image.reset();
+    EXPECT_TRUE(shown.expired()) << "the list kept the picture";
+    DrawList replayed(kTarget);
+    kept.replay(replayed);
+    EXPECT_EQ(replayed.size(), 2u) << "only the clear and the margins' colour replay";
+}
+
 }  // namespace
 }  // namespace engine

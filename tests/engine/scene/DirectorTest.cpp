@@ -42,9 +42,10 @@ protected:
 };
 
 // What a screen shows lives as long as a screen shows it: decoded while the screen is made,
-// its pixels dropped once uploaded, since the renderer keeps its own copy; once the fade away
-// from the screen ends its pictures are freed, and their uploads with the frame after. A
-// picture the next screen shows too stays, uploaded once.
+// its pixels dropped once uploaded, since the renderer keeps its own copy; past the middle of
+// the fade away from the screen, which then shows only the next one, its pictures are freed,
+// and their uploads before the next screen's are made. A picture the next screen shows too
+// stays, uploaded once.
 TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOnceUploaded) {
     assets.writeImage("a.png", {40, 30});
     assets.writeImage("b.png", {20, 10});
@@ -70,14 +71,17 @@ TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOn
     EXPECT_EQ(cache.heldPixelBytes(), 0u) << "decoded pixels kept beside their uploads";
 
     engine.director().replaceScene(screen("b.png"), 1.0f);
-    for (int i = 0; i < 60; ++i) frame();
+    for (int i = 0; i < 30; ++i) frame();
     ASSERT_TRUE(engine.director().isInTransition());
-    EXPECT_EQ(cache.livePictureCount(), 3u);
-    EXPECT_EQ(canvas.uploadedCount(), 3u);
-    frame();
+    EXPECT_EQ(cache.livePictureCount(), 3u) << "the outgoing screen, still drawn, and the incoming one";
+    EXPECT_EQ(canvas.uploadedCount(), 2u);
+    frame();  // the middle of the fade: the incoming screen's first draw
+    ASSERT_TRUE(engine.director().isInTransition());
+    EXPECT_EQ(cache.livePictureCount(), 2u) << "the picture of the screen no longer drawn is still held";
+    EXPECT_EQ(canvas.uploadedCount(), 2u) << "its upload sat beside the incoming screen's";
+    for (int i = 0; i < 30; ++i) frame();
     ASSERT_FALSE(engine.director().isInTransition());
-    EXPECT_EQ(cache.livePictureCount(), 2u) << "the picture of the screen gone is still held";
-    frame();
+    EXPECT_EQ(cache.livePictureCount(), 2u);
     EXPECT_EQ(canvas.uploadedCount(), 2u);
     EXPECT_EQ(cache.heldPixelBytes(), 0u);
     const std::size_t decoded = cache.decodeCount();
@@ -118,11 +122,14 @@ TEST_F(DirectorTest, PicturesOfTheSceneAFadeFreedAreLetGoAndThoseStillShownKept)
     const std::weak_ptr<const Image> gone = engine.resources().image("Image/mainpage.png");
     const std::weak_ptr<const Image> kept = engine.resources().image("Image/play1.png");
     engine.director().replaceScene(sceneShowing({"Image/play1.png", "Image/lvlbg.png"}), 1.0f);
-    frames(60);
-    EXPECT_FALSE(gone.expired());  // the outgoing scene lives until the fade ends
+    frames(30);
+    EXPECT_FALSE(gone.expired());  // the outgoing scene shows through the fade's first half
     frames(1);
+    ASSERT_TRUE(engine.director().isInTransition());
+    EXPECT_TRUE(gone.expired()) << "the outgoing scene's picture outlived its last draw";
+    EXPECT_FALSE(kept.expired());
+    frames(30);
     ASSERT_FALSE(engine.director().isInTransition());
-    EXPECT_TRUE(gone.expired());
     EXPECT_EQ(engine.resources().image("Image/play1.png"), kept.lock());
 }
 
