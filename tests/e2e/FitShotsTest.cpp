@@ -14,10 +14,10 @@
 namespace e2e {
 namespace {
 
-constexpr engine::Size kDesign{800, 480};
+constexpr engine::Size kDesignSize{800, 480};
 // The riddle's text is averaged down to the pixels it is drawn at in either art set, so its
 // glyph edges are crisp in both and differ more from shot to shot than two blurred ones did.
-constexpr double kShareWithin32AtLeast = 0.975;
+constexpr double kAreaShareWithin32AtLeast = 0.975;
 constexpr double kMedalAspectWithin = 0.01;
 const char* const kShots[] = {"menu", "levels", "level1"};
 
@@ -210,7 +210,8 @@ void checkShape(const Shape& shape, const fs::path& folder, const fs::path& desi
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.story(), design.story()) << "the events do not depend on the screen";
     EXPECT_EQ(dumpsOf(run), dumpsOf(design)) << "the scene dumps do not depend on the screen";
-    const engine::ScreenFit fit({float(shape.width), float(shape.height)}, kDesign, engine::FitMode::Aspect);
+    const engine::ScreenFit fit({float(shape.width), float(shape.height)}, kDesignSize,
+                                engine::FitMode::Aspect);
     for (const char* name : kShots) {
         SCOPED_TRACE(name);
         const engine::RgbaPixels shot = testsupport::readPictureFile(folder / (std::string(name) + ".png"));
@@ -229,13 +230,13 @@ void checkShape(const Shape& shape, const fs::path& folder, const fs::path& desi
         std::cout << renderer << " " << shape.name << " " << name << ": " << 100 * alike
                   << " % of the design area's pixels within 32; across the design edge " << seam.across
                   << " against " << seam.inside << " inside; margin spread " << spread;
-        EXPECT_GE(alike, kShareWithin32AtLeast);
+        EXPECT_GE(alike, kAreaShareWithin32AtLeast);
         EXPECT_GT(spread, 3) << "the margin is flat";
         EXPECT_LE(seam.across, std::max(seam.inside, 1.0) * 1.5 + 1) << "the design edge shows";
         if (std::string(name) == "menu") {
             const double expected = medalAspect(
                 reference, onScreen(engine::ScreenFit({float(reference.width), float(reference.height)},
-                                                      kDesign, engine::FitMode::Aspect),
+                                                      kDesignSize, engine::FitMode::Aspect),
                                     kMedalBox));
             const double drawn = medalAspect(shot, onScreen(fit, kMedalBox));
             std::cout << "; medal aspect " << drawn << " against " << expected;

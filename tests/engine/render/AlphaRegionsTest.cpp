@@ -13,7 +13,7 @@ using Kind = AlphaRegion::Kind;
 
 // An opaque 256 x 160 picture with a clear hole and a soft band down it, as a wall around a
 // door and a shadow would be.
-engine::RgbaPixels wallWithHole() {
+engine::RgbaPixels holedWall() {
     engine::RgbaPixels pixels = testsupport::filledPixels(256, 160, {120, 80, 40});
     testsupport::fillRect(pixels, 40, 30, 80, 70, {0, 0, 0}, 0);
     testsupport::fillRect(pixels, 150, 0, 20, 160, {10, 10, 10}, 128);
@@ -21,7 +21,7 @@ engine::RgbaPixels wallWithHole() {
 }
 
 TEST(AlphaRegions, CoverThePictureOnceEachWithPixelsOfItsKindCopiesFirst) {
-    const engine::RgbaPixels pixels = wallWithHole();
+    const engine::RgbaPixels pixels = holedWall();
     const std::vector<AlphaRegion> regions = engine::alphaRegions(pixels);
     ASSERT_FALSE(regions.empty());
     EXPECT_LE(regions.size(), 16u);
@@ -53,7 +53,7 @@ TEST(AlphaRegions, LeaveWholeWhatCuttingWouldNotPay) {
     engine::RgbaPixels checker = testsupport::filledPixels(256, 256, {255, 255, 255});
     for (int y = 0; y < 256; y += 16)
         for (int x = (y / 16) % 2 * 16; x < 256; x += 32) testsupport::fillRect(checker, x, y, 16, 16, {}, 0);
-    engine::RgbaPixels soft = wallWithHole();
+    engine::RgbaPixels soft = holedWall();
     testsupport::fillRect(soft, 0, 0, 256, 100, {90, 90, 90}, 200);
     const struct {
         const char* name;

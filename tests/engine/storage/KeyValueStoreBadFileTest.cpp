@@ -1,4 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FixtureAssets.h"
 
@@ -14,30 +15,19 @@ using engine::KeyValueStore;
 using testsupport::runInChild;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
+using storetest::namesIn;
+using storetest::readFile;
+using storetest::writeFile;
 
 namespace {
 
 const std::string kProgress = R"({"BestLevel":40,"Extra":"keep"})";
-
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
-}
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string nested(int depth) {

@@ -1,4 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@
 using engine::KeyValueStore;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
+using storetest::readFile;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Flushes rising best levels from `first` on until killed, saying on `ready` when the first
 // flush is done; a slowed writer pauses between small chunks, so that kills land inside writes.

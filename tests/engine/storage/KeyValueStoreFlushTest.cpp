@@ -1,5 +1,6 @@
 #include "engine/host/HostLog.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FixtureAssets.h"
 
@@ -20,22 +21,11 @@ using engine::KeyValueStore;
 using testsupport::runInChild;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
+using storetest::namesIn;
+using storetest::readFile;
+using storetest::writeFile;
 
 namespace {
-
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> namesIn(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 int bestLevelIn(const fs::path& dir) { return KeyValueStore(dir).getInteger("BestLevel", 1); }
 

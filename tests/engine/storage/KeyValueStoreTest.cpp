@@ -1,4 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,10 @@
 using engine::KeyValueStore;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
+using storetest::readFile;
+using storetest::writeFile;
 
 namespace {
-
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(KeyValueStore, ValuesSurviveAFlushAndANewStore) {
     TempDir dir;

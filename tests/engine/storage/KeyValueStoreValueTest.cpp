@@ -1,4 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
+#include "tests/engine/storage/StoreFiles.h"
 #include "tests/support/FixtureAssets.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,10 @@
 using engine::KeyValueStore;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
+using storetest::readFile;
+using storetest::writeFile;
 
 namespace {
-
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Values of a key the game does not use, each expected back in the file exactly as written.
 const char* const kForeignValues[] = {
