@@ -38,12 +38,8 @@ def sizes(web):
     code = gzipped(web / "riddle.wasm") + gzipped(web / "riddle.js")
     print(f"riddle.wasm + riddle.js gzipped: {code / 1024:.1f} KiB "
           f"(wasm {gzipped(web / 'riddle.wasm') / 1024:.1f}, js {gzipped(web / 'riddle.js') / 1024:.1f})")
-    for name, what in (("riddle.data", "font bundle"), ("riddle-1x.data", "1x art set"),
-                       ("riddle-2x.data", "2x art set"), ("riddle-sounds.data", "sounds, after the menu")):
-        data = web / name
-        if not data.exists():
-            continue
-        print(f"{what} {name}: {data.stat().st_size / 1024:.1f} KiB, gzipped {gzipped(data) / 1024:.1f} KiB")
+    for data in sorted(web.glob("riddle*.data")):
+        print(f"{data.name}: {data.stat().st_size / 1024:.1f} KiB, gzipped {gzipped(data) / 1024:.1f} KiB")
 
 
 # When the menu's scene starts, from the game's own event line.

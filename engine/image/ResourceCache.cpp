@@ -64,6 +64,21 @@ std::shared_ptr<const T> ResourceCache::fromEitherSet(
     return found;
 }
 
+bool ResourceCache::hasArrived(const std::vector<std::string>& paths) {
+    std::error_code ec;
+    const auto here = [&](const std::string& path) {
+        const std::string doubled = doubledKey(cacheKey(path));
+        return fs::exists(root_ / (doubled.empty() ? cacheKey(path) : doubled), ec);
+    };
+    waitedFor_ = lateFiles_ && !std::all_of(paths.begin(), paths.end(), here);
+    return !waitedFor_;
+}
+
+bool ResourceCache::hasEverythingArrived() {
+    waitedFor_ = lateFiles_;
+    return !lateFiles_;
+}
+
 std::shared_ptr<const Image> ResourceCache::image(std::string_view path) {
     return fromEitherSet(images_, path, &ResourceCache::loadImage);
 }

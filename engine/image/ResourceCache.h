@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,10 @@ class TrueTypeFont;
 // the root (scale 1) or its kDoubleScaleFolder (scale 2, twice the pixels per design pixel).
 // A file the twice-resolution set lacks, or holds damaged (with a warning), comes from the
 // root instead, shown at the same design size.
+//
+// A host that fetches the art after the game starts, in parts (the browser), says so with
+// expectLateFiles(): a screen then asks hasArrived() before it builds the next one, and
+// waits while that says no, rather than show pictures missing that are on their way.
 class ResourceCache {
 public:
     explicit ResourceCache(std::filesystem::path assetRoot);
@@ -38,6 +43,23 @@ public:
     void setContentScale(int scale);
     int contentScale() const { return scale_; }
     unsigned setGeneration() const { return generation_; }
+
+    // Files the host is still fetching: until allFilesArrived(), a file of the set in use that
+    // is not under the root yet is on its way. Without this call every file counts as here.
+    void expectLateFiles() { lateFiles_ = true; }
+    // Every file the host fetches is here: nothing is on its way any more.
+    void allFilesArrived() {
+        lateFiles_ = false;
+        waitedFor_ = false;
+    }
+    // Whether the files of `paths` are here to be read from the set in use (at scale 2 their
+    // twice-resolution copies): always, unless late files are expected. A no leaves the game
+    // waiting for files (isWaitedFor) until a later yes.
+    bool hasArrived(const std::vector<std::string>& paths);
+    // Whether every file the host fetches is here.
+    bool hasEverythingArrived();
+    // Whether the game waits for files on their way: a host shows that it is loading.
+    bool isWaitedFor() const { return waitedFor_; }
 
     std::shared_ptr<const Image> image(std::string_view path);
     // Takes `pixels`, decoded elsewhere (by the start's check, say) from `path`'s file in the
@@ -86,6 +108,8 @@ private:
     std::size_t decodes_ = 0;
     int scale_ = 1;
     unsigned generation_ = 0;
+    bool lateFiles_ = false;
+    bool waitedFor_ = false;
 };
 
 }  // namespace engine

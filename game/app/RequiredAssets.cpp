@@ -5,6 +5,7 @@
 #include "engine/image/ResourceCache.h"
 
 #include "game/content/LevelCatalogue.h"
+#include "game/screens/MainMenuScene.h"
 #include "game/screens/SplashScene.h"
 
 #include <algorithm>
@@ -14,12 +15,11 @@ namespace game {
 
 std::vector<std::string> requiredAssets() {
     std::vector<std::string> paths = SplashScene::pictures();
+    for (std::string& p : MainMenuScene::pictures()) paths.push_back(std::move(p));
     for (const char* p :
-         {"Image/mainpage.png", "Image/play1.png", "Image/play2.png", "Image/more.png", "Image/ppBtn.png",
-          "Image/soundOn.png", "Image/soundOff.png", "Image/commingbg.jpg", "Image/lvlbg.png",
-          "Image/locked.png", "Image/unlocked.png", "fonts/lvlpgfont-export.fnt", "Image/backscreen.png",
-          "Level1to20/board.png", "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/text.fnt",
-          "arial.ttf"})
+         {"Image/commingbg.jpg", "Image/lvlbg.png", "Image/locked.png", "Image/unlocked.png",
+          "fonts/lvlpgfont-export.fnt", "Image/backscreen.png", "Level1to20/board.png",
+          "Level1to20/image6.png", "Level1to20/highlight.png", "Level1to20/text.fnt", "arial.ttf"})
         paths.emplace_back(p);
     for (const ArtSet& set : {kArtSetA, kArtSetB, kArtSetC})
         for (std::string_view p : {set.leftPanelImage, set.rightPanelImage, set.backgroundImage})

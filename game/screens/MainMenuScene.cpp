@@ -29,9 +29,8 @@ bool MainMenuScene::init() {
 
     listenForKeys();
 
-    setMarginArt(marginArtFor("Image/mainpage.png"));
-    addChild(engine::Sprite::create(engine(), "Image/mainpage.png"), 0)
-        ->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
+    setMarginArt(marginArtFor(kBackground));
+    addChild(engine::Sprite::create(engine(), kBackground), 0)->setPosition(o.x + 0.5f * w, o.y + 0.5f * h);
 
     auto play = engine::MenuItemImage::create(engine(), "Image/play1.png", "Image/play2.png",
                                               [this](engine::Node* sender) { GoToLevelScene(sender); });
@@ -65,6 +64,11 @@ bool MainMenuScene::init() {
     return true;
 }
 
+std::vector<std::string> MainMenuScene::pictures() {
+    return {kBackground,       "Image/play1.png",   "Image/play2.png",   "Image/more.png",
+            "Image/ppBtn.png", "Image/soundOn.png", "Image/soundOff.png"};
+}
+
 const char* MainMenuScene::speakerImage() {
     return SoundSwitch::isOn(engine()) ? "Image/soundOn.png" : "Image/soundOff.png";
 }
@@ -77,7 +81,7 @@ void MainMenuScene::ToggleSound(engine::Node* sender) {
 
 void MainMenuScene::GoToLevelScene(engine::Node*) {
     engine().audio().play(sounds::kButton);
-    engine().director().replaceScene(routes::levelSelect(engine()), routes::kFadeSec);
+    routes::replaceOnceAllArrived(*this, routes::levelSelect, routes::kFadeSec);
 }
 
 void MainMenuScene::GoToMorePage(engine::Node*) {

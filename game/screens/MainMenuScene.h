@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class MenuItemImage;
@@ -28,6 +30,10 @@ public:
     void ToggleSound(engine::Node* sender);
 
     std::string_view screenName() const override { return "MainMenuScene"; }
+
+    static constexpr const char* kBackground = "Image/mainpage.png";
+    // Every picture the menu shows, the speaker's both ways.
+    static std::vector<std::string> pictures();
 
 private:
     const char* speakerImage();

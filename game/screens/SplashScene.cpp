@@ -73,7 +73,7 @@ bool SplashScene::init() {
 }
 
 void SplashScene::GoToMainMenuScene(float) {
-    engine().director().replaceScene(routes::mainMenu(engine()), routes::kMenuFadeSec);
+    routes::replaceOnceArrived(*this, routes::mainMenuPictures(), routes::mainMenu, routes::kMenuFadeSec);
 }
 
 }  // namespace game

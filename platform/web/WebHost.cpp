@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace platform::web {
 namespace {
@@ -43,6 +44,9 @@ bool WebHost::startSession(engine::Size pixels) {
     // Before the launch, so the first screen loads its pictures from the right set.
     session_->setFitMode(config_.fit);
     session_->setDrawableSize(pixels);
+    if (!artLoaded_[std::size_t(session_->contentScale())].all())
+        session_->engine().resources().expectLateFiles();
+    waitingShown_ = false;
     std::string error;
     if (!app_) app_ = engine::loadEntry(game::riddle_app_init, nullptr);
     if (!session_->start(std::move(app_), std::make_unique<engine::GLView>(kViewName), error)) {
@@ -60,16 +64,25 @@ void WebHost::shutdown() {
     session_.reset();
 }
 
-bool WebHost::hasArtSet(int scale) {
-    if (!artLoaded_.test(scale) && !artAsked_.test(scale)) {
-        artAsked_.set(scale);
+bool WebHost::hasArtSet(int scale, bool whole) {
+    if (!artAsked_.test(std::size_t(scale))) {
+        artAsked_.set(std::size_t(scale));
         WebPage::loadArtSet(scale);
     }
-    return artLoaded_.test(scale);
+    const auto& parts = artLoaded_[std::size_t(scale)];
+    return whole ? parts.all() : parts.test(0);
 }
 
-void WebHost::artSetLoaded(int scale) {
-    if (scale == 1 || scale == 2) artLoaded_.set(scale);
+void WebHost::artSetLoaded(int scale, int part) {
+    if (scale != 1 && scale != 2) return;
+    if (part >= 0 && part < kArtParts) artLoaded_[std::size_t(scale)].set(std::size_t(part));
+    const bool inUse = isRunning() && scale == session_->contentScale();
+    // A frame takes up what waits for the part (the start, a change of set, a screen's wait);
+    // a game at rest that waits for nothing goes on resting.
+    const bool awaited = !inUse || session_->engine().resources().isWaitedFor();
+    if (inUse && artLoaded_[std::size_t(scale)].all()) session_->engine().resources().allFilesArrived();
+    if (!awaited) return;
+    stepWanted_ = true;
     wantFrame();
 }
 
@@ -87,12 +100,15 @@ void WebHost::soundsArrived() {
 bool WebHost::useArtSetFor(engine::Size pixels) {
     const engine::Size design = isRunning() ? session_->designSize() : engine::kDesignSize;
     const engine::ScreenFit fit(pixels, design, config_.fit);
-    // Until the wanted set is mounted, a running game goes on with the set it has.
-    if (!hasArtSet(engine::contentScaleFor(fit.area().size, design))) return isRunning();
+    const int wanted = engine::contentScaleFor(fit.area().size, design);
+    // A game starts on the splash's part of its set; until the whole of another set is mounted,
+    // a running game goes on with the set it has.
+    if (!hasArtSet(wanted, isRunning() && wanted != session_->contentScale())) return isRunning();
     if (!isRunning() && (!launchWanted_ || !startSession(pixels))) return false;
     session_->setDrawableSize(pixels);
     if (session_->contentScale() != shownScale_) {
         shownScale_ = session_->contentScale();
+        if (artLoaded_[std::size_t(shownScale_)].all()) session_->engine().resources().allFilesArrived();
         WebPage::showArtSet(shownScale_);
     }
     return true;
@@ -103,10 +119,12 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
     session_->director().openGLView()->setFrameSize(cssSize);
     const double elapsedSec = std::max(nowMs - lastMs_, 0.0) / 1000;
     // Until the next timer falls due (at rest, until input comes) the canvas keeps its last
-    // picture: no step and no GL call, unless the drawing buffer changed size, which clears it.
+    // picture: no step and no GL call, unless the drawing buffer changed size, which clears it,
+    // or art arrived that the game waits for.
     // The time waited is the game's, run by the frame that is due.
     const bool resized = pixels != drawnPixels_;
-    if (!resized && elapsedSec < session_->secondsUntilDue()) return false;
+    if (!resized && !std::exchange(stepWanted_, false) && elapsedSec < session_->secondsUntilDue())
+        return false;
     lastMs_ = nowMs;
     const int ran = session_->advance(elapsedSec, nullptr);
     if (saveWanted_) {
@@ -119,7 +137,13 @@ bool WebHost::animationFrame(double nowMs, engine::Size cssSize, engine::Size pi
         WebPage::showClosing();
         return false;
     }
-    if (!firstScreenSaid_ && session_->isAtRest()) {
+    // The page shows that it loads while the game waits for art on its way, and what the first
+    // screen did not need comes only once it is up.
+    if (const bool waiting = session_->engine().resources().isWaitedFor(); waiting != waitingShown_) {
+        waitingShown_ = waiting;
+        WebPage::showWaiting(waiting);
+    }
+    if (!firstScreenSaid_ && !waitingShown_ && session_->isAtRest()) {
         firstScreenSaid_ = true;
         WebPage::firstScreenUp(frame_);
     }

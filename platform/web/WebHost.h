@@ -8,6 +8,7 @@
 #include "platform/common/EventPrinter.h"
 #include "platform/common/HostReactions.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,10 @@ namespace platform::web {
 // in design pixels and does what the host's Java side would (open pages, close the game).
 //
 // The art set the drawing buffer calls for (contentScaleFor) is fetched by the page when it
-// is first wanted: the game starts once the set it needs first is mounted, and a change of
-// set while it runs takes effect once the other set is mounted.
+// is first wanted, in parts (kArtParts): the game starts once the splash's part of the set it
+// needs first is mounted, and waits for the others as it goes on (ResourceCache::
+// expectLateFiles), the page showing that it loads meanwhile; a change of set while it runs
+// takes effect once the whole other set is mounted.
 //
 // The sounds come after the first screen: once the game first comes to rest (its first
 // screen is up and waits for the player), the page is told it may fetch what the first
@@ -66,8 +69,11 @@ public:
     void keyReleased(engine::KeyCode code);
     // A step (the mouse wheel, the right button) at `cssPoint`: +1 forward, -1 back.
     void step(engine::Vec2 cssPoint, int steps);
-    // The page mounted the art set of `scale` under the asset root.
-    void artSetLoaded(int scale);
+    // The parts of an art set, in the order the page fetches them: the splash's pictures, the
+    // main menu's, and the rest (once the first screen is up).
+    static constexpr int kArtParts = 3;
+    // The page mounted part `part` of the art set of `scale` under the asset root.
+    void artSetLoaded(int scale, int part);
     // The page mounted the sounds under the asset root: until then the game is silent.
     void soundsArrived();
     // The page's audio callback (Web Audio, on the page's one thread): the next `frames`
@@ -95,8 +101,9 @@ private:
     void unknownCall(std::string_view className, std::string_view method) override;
     // Starts the session now; false (with the reason logged) when the game did not launch.
     bool startSession(engine::Size pixels);
-    // Whether the art set of `scale` is mounted; asks the page for it once when it is not.
-    bool hasArtSet(int scale);
+    // Whether the art set of `scale` is mounted, `whole` or its splash's part; asks the page
+    // for it once when it is not.
+    bool hasArtSet(int scale, bool whole);
     // Starts the game or changes its set once the set `pixels` call for is mounted; false
     // while no game runs.
     bool useArtSetFor(engine::Size pixels);
@@ -117,11 +124,15 @@ private:
     engine::Size drawnPixels_;
     bool closeRequested_ = false;
     bool saveWanted_ = false;
+    // Art arrived that the game waits for: the next animation frame runs a step, rest or not.
+    bool stepWanted_ = false;
     bool hidden_ = false;
     bool launchWanted_ = false;
-    // By scale: the sets mounted, and those asked of the page.
-    std::bitset<3> artLoaded_;
+    // By scale: the parts of each set mounted, and the sets asked of the page.
+    std::array<std::bitset<kArtParts>, 3> artLoaded_;
     std::bitset<3> artAsked_;
+    // Whether the page shows that the game waits for art on its way.
+    bool waitingShown_ = false;
     int shownScale_ = 0;
     bool soundsHere_ = false;
     bool firstScreenSaid_ = false;

@@ -92,9 +92,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void riddle_request_frame() {
     if (platform::web::theApp) platform::web::requestFrames(*platform::web::theApp);
 }
 
-// The page mounted the art set of `scale` (WebPage::loadArtSet).
-extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale) {
-    if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale);
+// The page mounted part `part` of the art set of `scale` (WebPage::loadArtSet).
+extern "C" EMSCRIPTEN_KEEPALIVE void riddle_art_set_loaded(int scale, int part) {
+    if (platform::web::theApp) platform::web::theApp->host.artSetLoaded(scale, part);
 }
 
 // The page mounted the sounds (after WebPage::firstScreenUp).

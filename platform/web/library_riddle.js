@@ -16,6 +16,9 @@ mergeInto(LibraryManager.library, {
   riddle_page_show_art_set: function (scale) {
     window.riddlePage.showArtSet(scale);
   },
+  riddle_page_show_waiting: function (waiting) {
+    window.riddlePage.showWaiting(waiting !== 0);
+  },
   riddle_page_first_screen_up: function (gameFrames) {
     window.riddlePage.firstScreenUp(gameFrames);
   },

@@ -11,6 +11,7 @@ import argparse
 import gzip
 import hashlib
 import json
+import os
 import subprocess
 import sys
 from pathlib import Path
@@ -34,10 +35,19 @@ def published(root):
 
 
 def compress(path, brotli):
+    """Writes path.gz and path.br, unless both were made from the file as it is (they carry its
+    modification time): a build that changed one file compresses that file alone, as brotli's
+    best takes seconds a megabyte."""
+    made = path.stat().st_mtime_ns
+    copies = [Path(str(path) + suffix) for suffix in (".gz", ".br")]
+    if all(c.exists() and c.stat().st_mtime_ns == made for c in copies):
+        return
     data = path.read_bytes()
     # mtime 0: the same build gives the same bytes.
     Path(str(path) + ".gz").write_bytes(gzip.compress(data, 9, mtime=0))
     subprocess.run([brotli, "-f", "-q", "11", "-o", str(path) + ".br", str(path)], check=True)
+    for c in copies:
+        os.utime(c, ns=(made, made))
 
 
 def main():

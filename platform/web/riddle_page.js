@@ -1,7 +1,7 @@
 // The page around the game: the check for WebGL, one loading bar over everything the first
-// screen needs, a message naming whatever could not be fetched with a button that fetches it
-// again, the data directory in IndexedDB, the art sets fetched when the game asks, the sounds
-// fetched once the first screen is up, the calls
+// frame needs, a message naming whatever could not be fetched with a button that fetches it
+// again, the data directory in IndexedDB, the art sets fetched in parts when the game asks,
+// the sounds and the rest of the art fetched once the first screen is up, the calls
 // the game makes (window.riddlePage), the full-screen button, the closing overlay and the
 // service worker that keeps the game for offline play.
 (function () {
@@ -98,13 +98,13 @@
       '. Check the connection, then try again.';
     el('failed').classList.toggle('banner', frames.started);
     el('failed').hidden = false;
-    if (!frames.started) el('loading').hidden = true;
+    el('loading').hidden = true;
   }
   function tryAgain() {
     var again = failures;
     failures = [];
     el('failed').hidden = true;
-    if (!frames.started) el('loading').hidden = false;
+    if (!frames.started || art.waiting) el('loading').hidden = false;
     canvas.focus();
     again.forEach(function (f) { f.attempt(); });
   }
@@ -167,24 +167,35 @@
     return canvas.clientWidth * ratio > 1.25 * 800 || canvas.clientHeight * ratio > 1.25 * 480 ? 2 : 1;
   }
 
-  // The art sets the game asks for, fetched one at a time; each bundle's script (made by
-  // emscripten's file packager) mounts its files from the bytes getPreloadedPackage hands it.
+  // The art sets the game asks for, each in three bundles fetched one at a time: the splash's
+  // pictures (all that the first frame waits for), the menu's, and the rest (the level select,
+  // the levels, the ending) once the first screen is up, after the sounds. Each bundle's script
+  // (made by emscripten's file packager) mounts its files from the bytes getPreloadedPackage
+  // hands it; the game waits for a part it needs before it is mounted (showWaiting).
+  var ART_PARTS = ['splash', 'menu', 'levels'];
+  var ART_WHAT = { splash: 'the pictures', menu: 'the menu\'s pictures', levels: 'the levels\' pictures' };
   var fetched = {};
-  var art = { scale: 0, loading: false, queue: [], requested: [] };
-  function loadNextArtSet() {
+  var art = { scale: 0, loading: false, queue: [], requested: [], later: [], waiting: false, idle: null };
+  function artBundle(scale, part) { return 'riddle-' + scale + 'x-' + ART_PARTS[part]; }
+  function queueArt(scale, part) {
+    art.queue.push({ scale: scale, part: part });
+    if (!art.loading) loadNextArtPart();
+  }
+  function loadNextArtPart() {
     if (!art.queue.length) {
       art.loading = false;
+      if (art.idle) art.idle();
       return;
     }
     art.loading = true;
-    var scale = art.queue.shift(), bundle = 'riddle-' + scale + 'x';
+    var next = art.queue.shift(), scale = next.scale, bundle = artBundle(scale, next.part);
     art.requested.push(bundle);
-    if (!frames.started) {
+    if (!frames.started && next.part === 0) {
       // The first set the game asks for fills the bar, whichever it is.
-      uncount('riddle-' + (3 - scale) + 'x.data');
+      uncount(artBundle(3 - scale, 0) + '.data');
       count(bundle + '.data');
     }
-    var what = (scale === 2 ? 'the sharp pictures' : 'the pictures');
+    var what = ART_WHAT[ART_PARTS[next.part]] + (scale === 2 ? ' (sharp)' : '');
     untilLoaded(bundle + '.data', what, function () { return fetchBytes(bundle + '.data'); })
       .then(function (bytes) {
         fetched[bundle + '.data'] = bytes;
@@ -192,9 +203,33 @@
       })
       .then(function () {
         delete fetched[bundle + '.data'];
-        Module._riddle_art_set_loaded(scale);
-        loadNextArtSet();
+        Module._riddle_art_set_loaded(scale, next.part);
+        loadNextArtPart();
       });
+  }
+  // Resolves once every part asked for so far is mounted.
+  function artSettled() {
+    return new Promise(function (resolve) {
+      if (!art.loading) return resolve();
+      art.idle = function () {
+        art.idle = null;
+        resolve();
+      };
+    });
+  }
+  // While the game waits for a part, the loading bar shows at the foot of the game, filling
+  // over what is still coming.
+  function showWaiting(waiting) {
+    art.waiting = waiting;
+    progress.counted = [];
+    if (waiting) {
+      if (sounds.state === 'fetching') count('riddle-sounds.data');
+      art.queue.forEach(function (q) { count(artBundle(q.scale, q.part) + '.data'); });
+      var now = art.requested[art.requested.length - 1];
+      if (art.loading && now) count(now + '.data');
+    }
+    el('loading').classList.toggle('banner', waiting);
+    el('loading').hidden = !waiting || failures.length > 0;
   }
 
   // The game's log lines come on standard error as "D/tag: text": each goes to the console
@@ -232,9 +267,12 @@
     saveData: saveData,
     showClosing: function () { showOnly('closing'); el('play-again').focus(); },
     loadArtSet: function (scale) {
-      art.queue.push(scale);
-      if (!art.loading) loadNextArtSet();
+      queueArt(scale, 0);
+      queueArt(scale, 1);
+      if (sounds.askedMs === null) art.later.push(scale);
+      else queueArt(scale, 2);
     },
+    showWaiting: showWaiting,
     showArtSet: function (scale) {
       art.scale = scale;
       console.info('riddle: drawing from the ' + scale + 'x art set');
@@ -244,6 +282,8 @@
       if (!frames.started && gameFrames > 0) {
         frames.started = true;
         el('loading').hidden = true;
+        // What failed meanwhile (a later part of the art) is said at the foot of the game now.
+        el('failed').classList.add('banner');
       }
       frames.game = gameFrames;
       frames.animation += 1;
@@ -254,7 +294,10 @@
     firstScreenUp: function (gameFrames) {
       sounds.askedMs = performance.now();
       sounds.askedFrame = gameFrames;
-      loadSounds().then(keepOffline);
+      loadSounds().then(function () {
+        art.later.splice(0).forEach(function (scale) { queueArt(scale, 2); });
+        return artSettled();
+      }).then(keepOffline);
     },
     frames: frames,
     sounds: sounds,
@@ -413,7 +456,7 @@
   }).then(function (files) {
     build.version = files.version;
     build.sizes = files.sizes;
-    ['riddle.wasm', 'riddle.js', 'riddle.data', 'riddle-' + likelyScale() + 'x.data'].forEach(count);
+    ['riddle.wasm', 'riddle.js', 'riddle.data', artBundle(likelyScale(), 0) + '.data'].forEach(count);
     program = untilLoaded('riddle.wasm', 'the game\'s program', function () { return fetchBytes('riddle.wasm'); });
     return untilLoaded('riddle.data', 'the font', function () { return fetchBytes('riddle.data'); });
   }).then(function (font) {

@@ -7,7 +7,7 @@ var VERSION = '@VERSION@';
 var CACHE = 'riddle-' + VERSION;
 var CORE = @CORE@;
 var FILES = @FILES@;
-var ART_SET = /^riddle-\dx\.(data|js)$/;
+var ART_SET = /^riddle-\dx-[a-z]+\.(data|js)$/;
 
 // The file of the build a request is for, or null: the page itself for the folder.
 function fileOf(request) {

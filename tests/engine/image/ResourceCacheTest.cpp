@@ -314,4 +314,36 @@ TEST(ResourceCache, FontsOutliveTheCacheThatOpenedThem) {
     EXPECT_GT(picture->width(), 0);
 }
 
+TEST(ResourceCache, LateFilesArriveFromTheSetInUse) {
+    FixtureAssets fixture;
+    fixture.writeImage("2x/Image/play1.png", {320, 128});
+    struct Case {
+        const char* name;
+        bool late;
+        int scale;
+        std::vector<std::string> paths;
+        bool arrived;
+    };
+    const Case cases[] = {
+        {"nothing late: a missing file is missing, not awaited", false, 1, {"Image/none.png"}, true},
+        {"late, every file here", true, 1, {"Image/play1.png", "Image/play2.png"}, true},
+        {"late, one file not here yet", true, 1, {"Image/play1.png", "Image/none.png"}, false},
+        {"late at 2x: the twice-resolution copy is here", true, 2, {"Image/play1.png"}, true},
+        {"late at 2x: only the root's copy is here", true, 2, {"Image/play2.png"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceCache cache(fixture.root());
+        cache.setContentScale(c.scale);
+        if (c.late) cache.expectLateFiles();
+        EXPECT_EQ(cache.hasArrived(c.paths), c.arrived);
+        EXPECT_EQ(cache.isWaitedFor(), !c.arrived);
+        EXPECT_EQ(cache.hasEverythingArrived(), !c.late);
+        cache.allFilesArrived();
+        EXPECT_TRUE(cache.hasArrived(c.paths));
+        EXPECT_TRUE(cache.hasEverythingArrived());
+        EXPECT_FALSE(cache.isWaitedFor());
+    }
+}
+
 }  // namespace

@@ -19,19 +19,31 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 
-class Page:
-    """The game's page served on 127.0.0.1 and opened in headless Chromium."""
+def start_chromium(chromium, chromedriver, profile, extra_args=()):
+    """Headless Chromium on SwiftShader's WebGL, its console kept, for one Page or several."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium
+    for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+              "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800", *extra_args):
+        options.add_argument(a)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(chromedriver), options=options)
 
-    def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=(), pixel_ratio=1):
+
+class Page:
+    """The game's page served on 127.0.0.1 and opened in headless Chromium. Given a `driver`
+    (start_chromium), the page uses that browser and leaves it running when it closes: each
+    page has a server, and so an origin, of its own, with storage, service worker and caches
+    of its own, as a first visit has."""
+
+    def __init__(self, server, web_root, chromium, chromedriver, profile, extra_args=(), pixel_ratio=1, driver=None):
         self.server_script, self.web_root = server, web_root
         self.start_server(0)
-        options = webdriver.ChromeOptions()
-        options.binary_location = chromium
-        for a in ("--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                  "--disable-dev-shm-usage", f"--user-data-dir={profile}", "--window-size=1000,800", *extra_args):
-            options.add_argument(a)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(chromedriver), options=options)
+        self.owns_driver = driver is None
+        self.driver = driver or start_chromium(chromium, chromedriver, profile, extra_args)
+        self.page_scripts = []
+        if not self.owns_driver:
+            self.driver.get_log("browser")  # what an earlier page said
         # The canvas box is the design size in CSS pixels, `pixel_ratio` device pixels each way.
         self.set_screen(DESIGN_W, DESIGN_H, pixel_ratio)
         self.events, self.console_errors, self.console_warnings, self.console = [], [], [], []
@@ -56,8 +68,7 @@ class Page:
                                      "mobile": phone,
                                      "screenOrientation": {"type": "portraitPrimary" if height > width
                                                            else "landscapePrimary", "angle": 0}})
-        if phone:
-            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone, "maxTouchPoints": 5})
         self.css_size = (width, height)
 
     def touch(self, x, y, times=1, then_frames=1):
@@ -71,7 +82,13 @@ class Page:
         self.run_frames(then_frames)
 
     def close(self):
-        self.driver.quit()
+        if self.owns_driver:
+            self.driver.quit()
+        else:
+            # The browser goes on for the next page as it came: one tab, no script of this page's.
+            for ident in self.page_scripts:
+                self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": ident})
+            self.driver.get("about:blank")
         if self.server.poll() is None:
             self.stop_server()
 
@@ -89,7 +106,8 @@ class Page:
 
     def before_page_scripts(self, code):
         """Runs `code` in every page opened from now on, before the page's own scripts."""
-        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": code})
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": code})
+        self.page_scripts.append(added["identifier"])
 
     def script(self, code):
         return self.driver.execute_script(code)
@@ -194,12 +212,12 @@ class Page:
 
     def drawing(self):
         """The canvas's drawing buffer size, the art set the game draws from and the bundles of
-        art sets the page downloaded, in order."""
+        art sets the page downloaded (each set's parts), in order."""
         return self.script("var c = document.getElementById('canvas');"
                            "return {buffer: [c.width, c.height], scale: riddlePage.art.scale,"
                            " downloaded: performance.getEntriesByType('resource').map(function (e) {"
                            "  return e.name.split('/').pop(); }).filter(function (n) {"
-                           "  return /^riddle-\\dx\\.data$/.test(n); })}")
+                           "  return /^riddle-\\dx-[a-z]+\\.data$/.test(n); })}")
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))

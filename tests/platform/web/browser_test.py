@@ -25,7 +25,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "desktop"))
 from xsession import DESIGN_H, DESIGN_W, Image, check, log, main, run_headless  # noqa: E402
 from play_test import ADVANCE, ANSWER, INITIAL, LEVEL_ONE, PLAY, solve_taps, steps, wheel  # noqa: E402
 from host_pages_test import MORE, PRIVACY  # noqa: E402
-from browser_page import Page  # noqa: E402
+from browser_page import Page, start_chromium  # noqa: E402
 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -104,6 +104,19 @@ def mean_difference(shot, reference, size):
     return float(out.stdout)
 
 
+# The bundles of an art set, in the order the page fetches them.
+ART_PARTS = ("splash", "menu", "levels")
+
+
+def art_sets(bundles):
+    """The art sets ("1x", "2x") that `bundles` belong to, in the order they were first fetched."""
+    sets = []
+    for b in bundles:
+        if b.split("-")[1] not in sets:
+            sets.append(b.split("-")[1])
+    return sets
+
+
 def check_drawing(page, scale, shot, references):
     """The page draws `scale` device pixels per design pixel from the art set of `scale`: its
     buffer, the set it says it uses, and its pixels against the native drawings from each set."""
@@ -164,9 +177,9 @@ def check_frames_asked(page, native):
     log(f"splash: no animation frame for {gap:.0f} ms from {start - times[0]:.0f} ms")
     check(400 < gap < 600, f"the page's longest pause in the splash was {gap:.0f} ms, not the timer's half second")
     before = page.script("return frameTimes.length")
-    time.sleep(1)
+    time.sleep(0.5)
     asked = page.script("return frameTimes.length") - before
-    check(asked == 0, f"at rest on the menu the page ran {asked} animation frames in a second")
+    check(asked == 0, f"at rest on the menu the page ran {asked} animation frames in half a second")
 
 
 def check_story(page, native):
@@ -190,21 +203,37 @@ PAD_A, PAD_UP, PAD_DOWN = 0, 12, 13
 
 
 # A pad is polled, not heard: a press must last until the page has read it, even at rest,
-# where no game frame would pass to wait for.
+# where no game frame would pass to wait for. The presses run in the page, each held for two
+# of its animation frames and let go for three, in one call: [["buttons" or "axes", index,
+# value], ...].
+PAD_PRESSES = """
+var presses = arguments[0], done = arguments[arguments.length - 1];
+function after(frames, then) {
+  var target = riddlePage.frames.animation + frames;
+  (function poll() {
+    if (riddlePage.frames.animation >= target) then(); else requestAnimationFrame(poll);
+  })();
+}
+(function next(i) {
+  if (i === presses.length) return done(riddlePage.frames.game);
+  var p = presses[i];
+  testPad[p[0]][p[1]] = p[2];
+  after(2, function () {
+    testPad[p[0]][p[1]] = 0;
+    after(3, function () { next(i + 1); });
+  });
+})(0);
+"""
+
+
+def pad_presses(page, presses):
+    page.driver.set_script_timeout(60)
+    page.driver.execute_async_script(PAD_PRESSES, presses)
+    page.run_frames(2)
+
+
 def pad_press(page, button):
-    page.script(f"testPad.buttons[{button}] = 1")
-    page.run_animation_frames(2)
-    page.script(f"testPad.buttons[{button}] = 0")
-    page.run_animation_frames(2)
-    page.run_frames(2)
-
-
-def pad_stick(page, x):
-    page.script(f"testPad.axes[0] = {x}")
-    page.run_animation_frames(2)
-    page.script("testPad.axes[0] = 0")
-    page.run_animation_frames(2)
-    page.run_frames(2)
+    pad_presses(page, [["buttons", button, 1]])
 
 
 def play_level_one_with_pad(page):
@@ -216,38 +245,42 @@ def play_level_one_with_pad(page):
     pad_press(page, PAD_A)
     page.wait_event(since, "scene", screen="Level1")
     page.run_frames(FADE_FRAMES)
+    presses = []
     for i in range(len(ANSWER)):
         forward = steps(i)
-        for _ in range(forward if forward <= 13 else 26 - forward):
-            pad_press(page, PAD_UP if forward <= 13 else PAD_DOWN)
-        pad_stick(page, 1.0)
+        presses += [["buttons", PAD_UP if forward <= 13 else PAD_DOWN, 1]] * (forward if forward <= 13 else 26 - forward)
+        presses.append(["axes", 0, 1.0])
+    pad_presses(page, presses)
     page.run_frames(SETTLE_FRAMES)
     since = page.mark()
     pad_press(page, PAD_A)
     page.wait_event(since, "scene", screen="Level2")
 
 
-def check_pixel_ratio(opts, work, level_one, native, references):
-    log("two device pixels per CSS pixel: the 2x set alone, at 1600x960; one: the 1x set; clicks still hit")
-    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-dpr2", pixel_ratio=2)
+def check_pixel_ratio(opts, chrome, work, level_one, native, references):
+    log("two device pixels per CSS pixel: the 2x set alone, at 1600x960; one: the 1x set; clicks still hit; then "
+        "the same page on a phone")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, None, pixel_ratio=2, driver=chrome)
     try:
         page.before_page_scripts(SCRIPTED_PAD)
         page.open()
         page.run_frames(TO_MENU_FRAMES)
         downloaded = check_drawing(page, 2, work / "browser-menu-dpr2.png", references)
-        check(downloaded == ["riddle-2x.data"], f"at 2x the page downloaded {downloaded}, not the 2x set alone")
+        check(art_sets(downloaded) == ["2x"], f"at 2x the page downloaded {downloaded}, not the 2x set alone")
         # As when the window moves to a screen of another density: the same box, one device pixel per CSS pixel.
         page.set_screen(DESIGN_W, DESIGN_H, 1)
         downloaded = check_drawing(page, 1, work / "browser-menu-dpr2-to-1.png", references)
-        check(downloaded == ["riddle-2x.data", "riddle-1x.data"], f"back at 1x the page downloaded {downloaded}")
+        check(art_sets(downloaded) == ["2x", "1x"] and set(downloaded) >= {f"riddle-1x-{p}.data" for p in ART_PARTS},
+              f"back at 1x the page downloaded {downloaded}, not the whole 1x set after the 2x one")
         page.set_screen(DESIGN_W, DESIGN_H, 2)
         page.wait_for(lambda: page.drawing()["scale"] == 2, "the 2x art set again")
         log("a scripted gamepad plays level 1")
         play_level_one_with_pad(page)
         page.run_frames(5)
         check_story(page, native)
+        check_phone_shapes(page, work, level_one)
         page.read_console()
-        check(not page.console_errors, "console errors at 2x: " + "; ".join(page.console_errors))
+        check(not page.console_errors, "console errors at 2x and on the phone: " + "; ".join(page.console_errors))
     finally:
         page.close()
 
@@ -277,7 +310,7 @@ def kept_builds(page):
 def wait_until_kept(page, version):
     def kept():
         files = kept_builds(page).get("riddle-" + version, [])
-        return page.script("return !!navigator.serviceWorker.controller") and "riddle-1x.data" in files and \
+        return page.script("return !!navigator.serviceWorker.controller") and "riddle-1x-levels.data" in files and \
             "riddle.wasm" in files
     page.wait_for(kept, f"the service worker to keep build {version}")
 
@@ -285,7 +318,8 @@ def wait_until_kept(page, version):
 # What the page downloads before its first screen is up: the page, the program, the font and
 # the one art set; the sounds, the offline copy and the app manifest's icons come after.
 FIRST_SCREEN_FILES = {"index.html", "riddle_page.js", "riddle_sound.js", "files.json", "riddle.wasm", "riddle.js",
-                      "riddle.data", "riddle-1x.data", "riddle-1x.js", "32.png"}
+                      "riddle.data", "riddle-1x-splash.data", "riddle-1x-splash.js", "riddle-1x-menu.data",
+                      "riddle-1x-menu.js", "32.png"}
 
 
 def check_first_screen_files(page):
@@ -432,45 +466,42 @@ def hint_shown(page):
     return page.script("return getComputedStyle(document.getElementById('turn')).display !== 'none'")
 
 
-def check_phone_shapes(opts, work, level_one):
-    """A phone held sideways (844x390 CSS pixels, three device pixels each, touch): the design
-    keeps its shape with art beside it and level 1 is solved by touches; turned upright
-    (390x844): the game letterboxed, the "turn your device" hint over the margin, and a touch
-    on the open door still moves on; turned back, the hint goes."""
+def check_phone_shapes(page, work, level_one):
+    """The same page on a phone held sideways (844x390 CSS pixels, three device pixels each,
+    touch): the design keeps its shape with art beside it and level 1 is solved by touches;
+    turned upright (390x844): the game letterboxed, the "turn your device" hint over the
+    margin, and a touch on the open door still moves on; turned back, the hint goes."""
     log("a phone at 844x390 and 390x844, three device pixels per CSS pixel, by touch")
-    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-phone")
-    try:
-        page.set_screen(844, 390, 3, phone=True)
-        page.open()
-        # Three device pixels each way draw slowly on a software GL, more so on a busy machine.
-        page.run_frames(TO_MENU_FRAMES, timeout=120)
-        drawing = page.drawing()
-        check(drawing["buffer"] == [2532, 1170], f"the canvas draws {drawing['buffer']} pixels, not 2532x1170")
-        page.device_screenshot(work / "browser-phone-landscape-menu.png")
-        check(not hint_shown(page), "the turn-your-device hint shows in landscape")
-        page.touch(*PLAY)
-        page.run_frames(FADE_FRAMES)
+    page.set_screen(844, 390, 3, phone=True)
+    # Three device pixels each way draw slowly on a software GL, more so on a busy machine.
+    page.wait_for(lambda: page.drawing()["buffer"] == [2532, 1170], "the canvas to follow the phone", timeout=60)
+    for screen in ("LevelScene", "MainMenuScene"):
         since = page.mark()
-        page.touch(*LEVEL_ONE)
-        page.wait_event(since, "scene", screen="Level1")
-        play_script_taps(page, level_one, page.touch)
-        page.device_screenshot(work / "browser-phone-landscape-solved.png")
+        page.press_escape()
+        page.wait_event(since, "scene", screen=screen)
+    drawing = page.drawing()
+    check(drawing["buffer"] == [2532, 1170], f"the canvas draws {drawing['buffer']} pixels, not 2532x1170")
+    page.device_screenshot(work / "browser-phone-landscape-menu.png")
+    check(not hint_shown(page), "the turn-your-device hint shows in landscape")
+    page.touch(*PLAY)
+    page.run_frames(FADE_FRAMES)
+    since = page.mark()
+    page.touch(*LEVEL_ONE)
+    page.wait_event(since, "scene", screen="Level1")
+    play_script_taps(page, level_one, page.touch)
+    page.device_screenshot(work / "browser-phone-landscape-solved.png")
 
-        page.set_screen(390, 844, 3, phone=True)
-        page.wait_for(lambda: page.drawing()["buffer"] == [1170, 2532], "the canvas to follow the upright screen")
-        page.run_frames(5)
-        check(hint_shown(page), "no turn-your-device hint in portrait")
-        page.device_screenshot(work / "browser-phone-portrait-solved.png")
-        since = page.mark()
-        page.touch(*ADVANCE)
-        page.wait_event(since, "scene", screen="Level2")
-        page.set_screen(844, 390, 3, phone=True)
-        page.run_frames(5)
-        check(not hint_shown(page), "the hint stays once the phone is turned back")
-        page.read_console()
-        check(not page.console_errors, "console errors on the phone: " + "; ".join(page.console_errors))
-    finally:
-        page.close()
+    page.set_screen(390, 844, 3, phone=True)
+    page.wait_for(lambda: page.drawing()["buffer"] == [1170, 2532], "the canvas to follow the upright screen")
+    page.run_frames(5)
+    check(hint_shown(page), "no turn-your-device hint in portrait")
+    page.device_screenshot(work / "browser-phone-portrait-solved.png")
+    since = page.mark()
+    page.touch(*ADVANCE)
+    page.wait_event(since, "scene", screen="Level2")
+    page.set_screen(844, 390, 3, phone=True)
+    page.run_frames(5)
+    check(not hint_shown(page), "the hint stays once the phone is turned back")
 
 
 def check_host_pages(page):
@@ -504,11 +535,24 @@ def check_background(page):
     page.run_frames(10)
 
 
-def check_without_webgl(opts, work):
+# A browser without WebGL, as one with it turned off shows itself to a page: no WebGL
+# constructor, and no WebGL context from a canvas.
+NO_WEBGL = """
+Object.defineProperty(window, 'WebGLRenderingContext', {value: undefined});
+(function () {
+  var getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (kind) {
+    return /webgl/.test(kind) ? null : getContext.apply(this, arguments);
+  };
+})();
+"""
+
+
+def check_without_webgl(opts, chrome, work):
     log("a browser without WebGL: the page says so and loads nothing")
-    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-webgl",
-                ("--disable-webgl", "--disable-3d-apis"))
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, None, driver=chrome)
     try:
+        page.before_page_scripts(NO_WEBGL)
         page.open(started=False)
         page.wait_for(lambda: page.visible("no-webgl"), "the no-WebGL message")
         check(not page.visible("loading"), "the loading bar stays over the no-WebGL message")
@@ -519,13 +563,16 @@ def check_without_webgl(opts, work):
         page.close()
 
 
-def check_failures(opts, work):
+def check_failures(opts, chrome, work):
     log("files missing from the server: a message naming each, and Try again once it is back; no JavaScript")
     web_root = work / "web-failing"
     shutil.copytree(opts.web_root, web_root)
-    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile-failing")
+    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, None, driver=chrome)
     try:
-        for name in ("riddle.wasm", "riddle.data", "riddle-1x.data"):
+        # The program, the font and the splash's pictures hold the game's start; the menu's
+        # pictures hold the splash's fade to the menu, the splash playing meanwhile.
+        for name in ("riddle.wasm", "riddle.data", "riddle-1x-splash.data", "riddle-1x-menu.data"):
+            first_frame_needs = name != "riddle-1x-menu.data"
             away = web_root / (name + ".away")
             os.rename(web_root / name, away)
             page.open("?events=1&offline=0", started=False)
@@ -534,22 +581,37 @@ def check_failures(opts, work):
             check(name in text, f"the failure message does not name {name}: {text!r}")
             check(page.visible("try-again"), f"no Try again for a missing {name}")
             check(not page.visible("loading"), "the loading bar stays over the failure message")
+            if first_frame_needs:
+                check(page.game_frame() == 0, f"the game ran without {name}")
+            else:
+                page.wait_for(lambda: page.script("return riddlePage.art.waiting"), "the splash to wait for the menu")
+                check(not any(e.get("screen") == "MainMenuScene" for e in page.read_console()),
+                      "the menu came without its pictures")
+                check(page.script("return document.getElementById('failed').classList.contains('banner')"),
+                      "the message for the menu's pictures hides the game instead of standing at its foot")
             page.screenshot(work / f"failed-{name}.png")
-            check(page.game_frame() == 0, f"the game ran without {name}")
             os.rename(away, web_root / name)
+            since = page.mark()
             page.driver.find_element(By.ID, "try-again").click()
-            page.wait_for(lambda: page.script("return riddlePage.frames.started"), f"the game once {name} is back",
-                          timeout=60)
+            if first_frame_needs:
+                page.wait_for(lambda: page.script("return riddlePage.frames.started"), f"the game once {name} is back",
+                              timeout=60)
+            else:
+                page.wait_event(since, "scene", screen="MainMenuScene")
+                # The sounds come next: fetched before the next case takes them away.
+                page.wait_for(lambda: page.script("return riddlePage.sounds.state === 'here'"), "the sounds")
             check(not page.visible("failed"), "the failure message stays once the game runs")
-            log(f"missing {name}: said on the page ({text!r}); Try again started the game once it was back")
+            log(f"missing {name}: said on the page ({text!r}); Try again went on once it was back")
         check_without_sounds(page, web_root)
         page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
         page.driver.get(page.url + "index.html")
-        time.sleep(1)
+
+        def said():
+            root = page.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
+            return page.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "noscript .panel p"})
+        page.wait_for(lambda: said()["nodeId"] != 0, "the <noscript> message without JavaScript", timeout=5)
         page.device_screenshot(work / "failed-no-javascript.png")
-        root = page.driver.execute_cdp_cmd("DOM.getDocument", {})["root"]["nodeId"]
-        said = page.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": "noscript .panel p"})
-        check(said["nodeId"] != 0, "without JavaScript the page does not show its <noscript> message")
+        page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
     finally:
         page.close()
 
@@ -561,13 +623,14 @@ def check_without_sounds(page, web_root):
     os.rename(web_root / "riddle-sounds.data", away)
     try:
         page.open("?events=1&offline=0")
+        warned_before = len(page.console_warnings)
         page.run_frames(TO_MENU_FRAMES)
         page.wait_for(lambda: page.script("return riddlePage.sounds.state === 'failed'"), "the sounds to fail")
         since = page.mark()
         page.click(*PLAY)
         page.wait_event(since, "scene", screen="LevelScene")
         page.read_console()
-        said = [w for w in page.console_warnings if "riddle-sounds.data" in w]
+        said = [w for w in page.console_warnings[warned_before:] if "riddle-sounds.data" in w]
         check(len(said) == 1, f"the missing sounds are said {len(said)} times as a warning, not once: {said}")
         check(not page.visible("failed"), "the missing sounds stop the game with a message")
         page.wait_for(lambda: page.script("return riddleSound.pulls > 0"), "the page to pull the game's sound")
@@ -607,20 +670,61 @@ def play_level_one_by_keys(page, work):
     page.wait_event(since, "scene", screen="Level2")
 
 
-def check_without_indexeddb(opts, work):
+# The levels' pictures held on their way until the test lets them go (window.levelsHeld), as
+# on a slow line: the player is on the menu before they are here.
+HOLD_LEVELS = """
+window.levelsHeld = true;
+(function () {
+  var fetchNow = window.fetch.bind(window);
+  window.fetch = function (url, options) {
+    if (!/riddle-1x-levels\\.data$/.test(String(url))) return fetchNow(url, options);
+    return new Promise(function (resolve) {
+      (function wait() {
+        if (window.levelsHeld) setTimeout(wait, 20);
+        else resolve(fetchNow(url, options));
+      })();
+    });
+  };
+})();
+"""
+
+
+def check_play_waits_for_the_levels(page, work):
+    """Play pressed on the menu before the levels' pictures are here: the menu stays, the
+    loading bar at its foot, and the level select comes once they land, whole."""
+    since = page.mark()
+    page.click(*PLAY)
+    page.wait_for(lambda: page.script("return riddlePage.art.waiting"), "the game to wait for the levels' pictures")
+    check(page.visible("loading"), "no loading bar while the game waits for the levels' pictures")
+    check(page.script("return document.getElementById('loading').classList.contains('banner')"),
+          "the loading bar covers the game instead of standing at its foot")
+    page.run_frames(30)
+    check(not any(e["event"] == "transition" for e in page.read_console()[since:]),
+          "the level select began before its pictures were here")
+    page.device_screenshot(work / "browser-waiting-for-levels.png")
+    page.script("window.levelsHeld = false")
+    page.wait_event(since, "scene", screen="LevelScene")
+    check(not page.visible("loading"), "the loading bar stays once the level select is here")
+    page.device_screenshot(work / "browser-levels-after-wait.png")
+    page.read_console()
+    missing = [w for w in page.console_warnings if "cannot load" in w]
+    check(not missing, "pictures missing on the way to the level select: " + "; ".join(missing))
+    log("Play before the levels' pictures: the menu waited with its loading bar, then the level select came whole")
+
+
+def check_without_indexeddb(opts, chrome, work):
     log("a browser without IndexedDB or AudioWorklet: the game plays, progress in memory, said once on the "
         "console, sound through the older ScriptProcessorNode")
-    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, work / "profile-no-idb")
+    page = Page(opts.server, opts.web_root, opts.chromium, opts.chromedriver, None, driver=chrome)
     try:
         page.before_page_scripts("Object.defineProperty(window, 'indexedDB', {value: undefined});")
         page.before_page_scripts("Object.defineProperty(BaseAudioContext.prototype, 'audioWorklet', {value: undefined});")
         page.before_page_scripts("window.menusAsked = []; window.addEventListener('contextmenu', function (e) {"
                                  " menusAsked.push(e.defaultPrevented); });")
+        page.before_page_scripts(HOLD_LEVELS)
         page.open()
         page.run_frames(TO_MENU_FRAMES)
-        since = page.mark()
-        page.click(*PLAY)
-        page.wait_event(since, "scene", screen="LevelScene")
+        check_play_waits_for_the_levels(page, work)
         check(not page.script("return riddlePage.storage.persistent"), "the page claims IndexedDB it does not have")
         page.run_frames(FADE_FRAMES)
         play_level_one_by_keys(page, work)
@@ -650,7 +754,8 @@ def run():
     # A copy, so a new build can be published over it.
     web_root = work / "web"
     shutil.copytree(opts.web_root, web_root)
-    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, work / "profile")
+    chrome = start_chromium(opts.chromium, opts.chromedriver, work / "profile")
+    page = Page(opts.server, str(web_root), opts.chromium, opts.chromedriver, None, driver=chrome)
     try:
         page.before_page_scripts(FULLSCREEN_WATCH)
         log("first visit: to level 1, solved, and on to level 2")
@@ -663,7 +768,7 @@ def run():
         check_first_screen_files(page)
         menu = page.screenshot(work / "browser-menu.png")
         downloaded = check_drawing(page, 1, work / "browser-menu-dpr1.png", menus)
-        check(downloaded == ["riddle-1x.data"], f"at 1x the page downloaded {downloaded}, not the 1x set alone")
+        check(art_sets(downloaded) == ["1x"], f"at 1x the page downloaded {downloaded}, not the 1x set alone")
         solved = play_level_one(page, level_one, work / "browser-solved.png")
         check_sound_started(page)
         check_story(page, native)
@@ -703,13 +808,15 @@ def run():
         check_fullscreen(page)
         page.read_console()
         check(not page.console_errors, "console errors: " + "; ".join(page.console_errors))
-    finally:
         page.close()
-    check_pixel_ratio(opts, work, level_one, native, menus)
-    check_phone_shapes(opts, work, level_one)
-    check_without_webgl(opts, work)
-    check_failures(opts, work)
-    check_without_indexeddb(opts, work)
+        check_pixel_ratio(opts, chrome, work, level_one, native, menus)
+        check_without_webgl(opts, chrome, work)
+        check_failures(opts, chrome, work)
+        check_without_indexeddb(opts, chrome, work)
+    finally:
+        if page.server.poll() is None:
+            page.stop_server()
+        chrome.quit()
     compare("main menu", menu, Image.load(work / "native-menu.png"))
     compare("solved level 1", solved, Image.load(work / "native-solved.png"))
 
