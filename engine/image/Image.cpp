@@ -108,10 +108,24 @@ Image::Image(RgbaPixels pixels, int scale, PixelSource source)
       width_(pixels_.width),
       height_(pixels_.height),
       version_(nextVersion++),
-      scale_(scale > 0 ? scale : 1),
-      opaque_(everyPixelOpaque(pixels_)),
-      corner_(pixels_.bytes.empty() ? Color3{}
-                                    : Color3{pixels_.bytes[0], pixels_.bytes[1], pixels_.bytes[2]}) {}
+      scale_(scale > 0 ? scale : 1) {
+    learn();
+}
+
+Image::Image(int width, int height, int scale, PixelSource source)
+    : source_(std::move(source)),
+      width_(source_ && fitsPictureCap(width, height) ? width : 0),
+      height_(source_ && fitsPictureCap(width, height) ? height : 0),
+      version_(nextVersion++),
+      scale_(scale > 0 ? scale : 1) {
+    if (empty()) learn();
+}
+
+void Image::learn() const {
+    opaque_ = everyPixelOpaque(pixels_);
+    corner_ = pixels_.bytes.empty() ? Color3{} : Color3{pixels_.bytes[0], pixels_.bytes[1], pixels_.bytes[2]};
+    learned_ = true;
+}
 
 const RgbaPixels& Image::pixels() const {
     if (!pixels_.bytes.empty() || empty() || !source_) return pixels_;
@@ -119,14 +133,17 @@ const RgbaPixels& Image::pixels() const {
     if (std::optional<RgbaPixels> again = source_(why)) {
         if (again->width == width_ && again->height == height_) {
             pixels_ = std::move(*again);
+            if (!learned_) learn();
             return pixels_;
         }
         why = "they came out of another size";
     }
     if (!reportedLoss_) {
         reportedLoss_ = true;
-        libraryLog(LogPriority::Warn, "cannot make a picture's pixels again: " + why);
+        libraryLog(LogPriority::Warn,
+                   std::string("cannot make a picture's pixels") + (learned_ ? " again" : "") + ": " + why);
     }
+    if (!learned_) learn();
     return pixels_;
 }
 

@@ -58,6 +58,10 @@ public:
     explicit Image(RgbaPixels pixels, int scale = 1);
     // The pixels `source` made, which it can make again.
     Image(RgbaPixels pixels, int scale, PixelSource source);
+    // A picture of `width` x `height` whose pixels `source` makes only once something asks for
+    // them or for what they tell (isOpaque(), cornerColor()): a file decoded when first drawn,
+    // not when its screen is made, so a screen being left holds no pixels of the next one.
+    Image(int width, int height, int scale, PixelSource source);
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
@@ -76,23 +80,37 @@ public:
     void dropPixels() const;
     // Whether its pixels are in memory now.
     bool holdsPixels() const { return !pixels_.bytes.empty(); }
-    // The colour of its top-left pixel (white for an empty picture), known without its pixels.
-    Color3 cornerColor() const { return corner_; }
+    // The colour of its top-left pixel (white for an empty picture), known without its pixels
+    // once they have been made.
+    Color3 cornerColor() const {
+        learnFromPixels();
+        return corner_;
+    }
     // True when every pixel is fully opaque, so drawing may copy instead of blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const {
+        learnFromPixels();
+        return opaque_;
+    }
     // Differs for every Image made, so a renderer never mistakes a new picture at a freed
     // one's address for the one it uploaded.
     unsigned version() const { return version_; }
 
 private:
+    // Reads the opacity and corner colour from the pixels, made first, where not done yet.
+    void learnFromPixels() const {
+        if (!learned_) pixels();
+    }
+    void learn() const;
+
     mutable RgbaPixels pixels_;
     PixelSource source_;  // empty for pixels that cannot be made again
     int width_;
     int height_;
     unsigned version_;
     int scale_;
-    bool opaque_;
-    Color3 corner_;
+    mutable bool opaque_ = false;
+    mutable Color3 corner_;
+    mutable bool learned_ = false;
     mutable bool reportedLoss_ = false;
 };
 

@@ -41,12 +41,12 @@ struct StbFree {
     void operator()(unsigned char* p) const { stbi_image_free(p); }
 };
 
-std::optional<RgbaPixels> fail(std::string* error, std::string why) {
+std::nullopt_t fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
     return std::nullopt;
 }
 
-std::optional<RgbaPixels> tooLarge(std::string* error, std::uint64_t width, std::uint64_t height) {
+std::nullopt_t tooLarge(std::string* error, std::uint64_t width, std::uint64_t height) {
     return fail(error, "picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
                            " pixels, over the cap of " + std::to_string(kMaxPictureSide) + " pixels a side");
 }
@@ -72,7 +72,7 @@ std::optional<PictureFormat> sniffPictureFormat(std::span<const unsigned char> b
     return std::nullopt;
 }
 
-std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std::string* error) {
+std::optional<PictureSize> probeImage(std::span<const unsigned char> bytes, std::string* error) {
     const std::optional<PictureFormat> format = sniffPictureFormat(bytes);
     if (!format) return fail(error, "not a PNG or JPEG picture");
     if (*format == PictureFormat::Jpeg && !huffmanTablesFit(bytes))
@@ -90,8 +90,15 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
     if (!stbi_info_from_memory(data, length, &width, &height, &channels))
         return fail(error, std::string("damaged picture: ") + stbi_failure_reason());
     if (!fitsPictureCap(width, height)) return tooLarge(error, std::uint64_t(width), std::uint64_t(height));
+    return PictureSize{width, height};
+}
+
+std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std::string* error) {
+    if (!probeImage(bytes, error)) return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int width = 0, height = 0, channels = 0;
     std::unique_ptr<unsigned char, StbFree> decoded(
-        stbi_load_from_memory(data, length, &width, &height, &channels, 4));
+        stbi_load_from_memory(data, int(bytes.size()), &width, &height, &channels, 4));
     if (!decoded) return fail(error, std::string("damaged picture: ") + stbi_failure_reason());
     RgbaPixels pixels{width, height, {}};
     pixels.bytes.assign(decoded.get(), decoded.get() + std::size_t(width) * std::size_t(height) * 4);
@@ -101,6 +108,11 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
 std::optional<RgbaPixels> decodeImageFile(const std::filesystem::path& file, std::string* error) {
     const auto bytes = readFileBytes(file, kMaxPictureFileBytes, error);
     return bytes ? decodeImage(*bytes, error) : std::nullopt;
+}
+
+std::optional<PictureSize> probeImageFile(const std::filesystem::path& file, std::string* error) {
+    const auto bytes = readFileBytes(file, kMaxPictureFileBytes, error);
+    return bytes ? probeImage(*bytes, error) : std::nullopt;
 }
 
 }  // namespace engine

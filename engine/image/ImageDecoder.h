@@ -24,4 +24,15 @@ std::optional<RgbaPixels> decodeImage(std::span<const unsigned char> bytes, std:
 // decodeImage of the whole of `file`, refused unread past a size far above any picture shipped.
 std::optional<RgbaPixels> decodeImageFile(const std::filesystem::path& file, std::string* error = nullptr);
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What decodeImage checks before it decodes, and the size it would decode to: its format, its
+// tables and its header, with no pixel decoded. A file that passes may still be damaged past
+// its header.
+std::optional<PictureSize> probeImage(std::span<const unsigned char> bytes, std::string* error = nullptr);
+std::optional<PictureSize> probeImageFile(const std::filesystem::path& file, std::string* error = nullptr);
+
 }  // namespace engine

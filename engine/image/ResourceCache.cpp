@@ -130,8 +130,11 @@ std::shared_ptr<const Image> ResourceCache::loadImage(const std::string& key, in
     if (!warnIfMissing && !fs::exists(root_ / key, ec)) return nullptr;
     std::string why;
     std::shared_ptr<const Image> image;
-    if (auto pixels = decodeImageFile(root_ / key, &why))
-        image = std::make_shared<const Image>(std::move(*pixels), scale, decodedAgainFrom(root_ / key));
+    // Decoded once first drawn: a screen made during a fade then decodes nothing beside the one
+    // still shown, whose pictures go at the fade's middle, before it draws.
+    if (const auto size = probeImageFile(root_ / key, &why))
+        image =
+            std::make_shared<const Image>(size->width, size->height, scale, decodedAgainFrom(root_ / key));
     if (!image) {
         warnOnce(key, why);
         unreadableFiles_.insert(key);

@@ -18,8 +18,10 @@ class TrueTypeFont;
 
 // Pictures and fonts under the asset root, each decoded once and shared. A file that is
 // missing, unreadable or damaged gives null and one warning on standard error per path,
-// and is remembered as such: it is not read again. Pictures held by nothing but the cache
-// are let go on dropUnused() and decoded again when next asked for.
+// and is remembered as such: it is not read again. A picture is read up to its size when
+// asked for and decoded when its pixels are first wanted (a file damaged past its header
+// then draws nothing, with one warning). Pictures held by nothing but the cache are let go
+// on dropUnused() and decoded again when next asked for.
 //
 // Pictures and bitmap fonts come from one of two art sets under the same relative paths:
 // the root (scale 1) or its kDoubleScaleFolder (scale 2, twice the pixels per design pixel).
@@ -76,7 +78,7 @@ public:
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
 
-    // How many files have been decoded so far.
+    // How many files have been read so far (a picture's when it was asked for, decoded or not).
     std::size_t decodeCount() const { return decodes_; }
     // How many pictures decoded from files are alive now (held by anything, fonts' pages among
     // them), and how many bytes of decoded pixels they hold beside what renderers uploaded.

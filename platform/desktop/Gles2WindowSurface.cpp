@@ -44,6 +44,9 @@ public:
         return true;
     }
     void present() override { SDL_GL_SwapWindow(window_); }
+    void freeGoneUploads() override {
+        if (canvas_ && SDL_GL_MakeCurrent(window_, context_.get()) == 0) canvas_->freeGoneUploads();
+    }
     engine::RgbaPixels readPixels(const engine::DrawList& presented, const engine::ScreenFit& fit) override {
         const engine::Size drawable = fit.screen();
         engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));

@@ -64,6 +64,9 @@ public:
         return true;
     }
     void present() override { SDL_RenderPresent(renderer_.get()); }
+    void freeGoneUploads() override {
+        if (canvas_) canvas_->freeGoneUploads();
+    }
     engine::RgbaPixels readPixels(const engine::DrawList&, const engine::ScreenFit& fit) override {
         const engine::Size drawable = fit.screen();
         engine::RgbaPixels out = engine::RgbaPixels::transparent(int(drawable.width), int(drawable.height));

@@ -75,6 +75,10 @@ public:
     // presented.
     engine::Canvas& beginFrame();
     bool presentFrame();
+    // Frees the uploads of pictures let go since the last frame (a screen left behind), once
+    // the frame's logic has run and before it is drawn: its drawing may compose pictures
+    // (labels) that would otherwise be made beside them.
+    void freeGoneUploads() { surface_->freeGoneUploads(); }
     // Makes the next present draw even an unchanged picture: the window's pixels were lost or
     // may be stale (exposed, resized, restored).
     void invalidate() { stale_ = true; }

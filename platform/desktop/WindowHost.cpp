@@ -286,7 +286,10 @@ void WindowSession::runFrame() {
     // At every size the window takes, so a resize across the threshold changes the art set.
     session_.setDrawableSize(window_->drawingSize());
     const bool drawing = session_.isRunningFrames();
-    const int steps = session_.advance(dt, &window_->beginFrame());
+    engine::Canvas& canvas = window_->beginFrame();
+    const int steps = session_.advance(dt, nullptr);
+    window_->freeGoneUploads();
+    if (drawing) session_.draw(canvas);
     // A recording keeps one step a frame (the pacer's fixed step), so it does not sleep through
     // timers: each of its frames would credit one step only.
     dueAtSec_ = clock_() + (recorder_ && !session_.isAtRest() ? 0 : session_.secondsUntilDue());

@@ -31,6 +31,8 @@ public:
     virtual bool draw(const engine::DrawList& frame, const engine::ScreenFit& fit) = 0;
     // Shows what was drawn.
     virtual void present() = 0;
+    // Frees the uploads of pictures nobody holds any more, between frames.
+    virtual void freeGoneUploads() = 0;
     // What the window shows since `presented` was presented, rows top to bottom; empty bytes
     // when it cannot be read.
     virtual engine::RgbaPixels readPixels(const engine::DrawList& presented,

@@ -41,6 +41,9 @@ public:
 
     void beginFrame() override;
     void endFrame() override;
+    // Frees the textures of pictures nobody holds any more now, between frames (they go at
+    // every frame's end too); the context must be current.
+    void freeGoneUploads() { textures_.pruneExpired(); }
     void clear(Color3 color) override;
     void drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) override;
     void drawImage(const std::shared_ptr<const Image>& image, const Transform& world, Size box, Color3 tint,

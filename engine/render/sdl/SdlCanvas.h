@@ -39,6 +39,8 @@ public:
     // A frame's drawing, clipped to the design area; at its end the textures of pictures nobody
     // holds any more are freed.
     void beginFrame() override;
+    // Frees them now, between frames: before a frame whose recording composes pictures.
+    void freeGoneUploads() { textures_.pruneExpired(); }
     void endFrame() override;
     void clear(Color3 color) override;
     void drawMargins(const std::shared_ptr<const Image>& surround, Color3 beyond) override;

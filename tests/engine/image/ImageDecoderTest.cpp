@@ -71,11 +71,14 @@ Bytes fileBytes(const std::filesystem::path& file) {
     return bytes ? *bytes : Bytes{};
 }
 
+// The probe refuses, in the same words, whatever the decoder refuses before its first pixel;
+// a file damaged only past its header passes it with its size.
 TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
     struct Case {
         const char* name;
         Bytes bytes;
         std::string says = "";
+        bool headerServes = false;
     };
     const std::string kCap = ", over the cap of 4096 pixels a side";
     const Bytes text = bytesOf({'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
@@ -85,7 +88,7 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         {"gif", bytesOf({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0})},
         {"bmp", bytesOf({'B', 'M', 0x3A, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0})},
         {"pngSignatureOnly", kPngSignature},
-        {"pngHeaderWithoutPixels", pngHeader(16, 16)},
+        {"pngHeaderWithoutPixels", pngHeader(16, 16), "", true},
         {"pngOneWiderThanTheCap", pngHeader(engine::kMaxPictureSide + 1, 1),
          "too large: 4097 x 1 pixels" + kCap},
         {"pngOneTallerThanTheCap", pngHeader(1, engine::kMaxPictureSide + 1),
@@ -93,7 +96,7 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         {"pngOfFourGigapixels", pngHeader(65536, 65536), "too large: 65536 x 65536 pixels" + kCap},
         {"jpegStartOnly", bytesOf({0xFF, 0xD8, 0xFF})},
         {"jpegOf2_5Gigabytes", jpegHeader(6403, 57345), "too large: 6403 x 57345 pixels" + kCap},
-        {"jpegHeaderWithoutScan", jpegHeader(16, 16)},
+        {"jpegHeaderWithoutScan", jpegHeader(16, 16), "", true},
         {"jpegHuffmanTableOf257Codes", jpegHuffmanTable(257)},
         {"jpegHuffmanTableOf4080Codes", jpegHuffmanTable(4080)},
         {"jpegHuffmanTableReadPastItsSegment", jpegHuffmanTableReadPastItsSegment()},
@@ -105,6 +108,11 @@ TEST(ImageDecoder, RefusesDamagedOversizedAndUnshippedFormats) {
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        std::string probeError;
+        const std::optional<engine::PictureSize> size = engine::probeImage(c.bytes, &probeError);
+        EXPECT_EQ(size.has_value(), c.headerServes) << probeError;
+        if (size) EXPECT_EQ(size->width, 16);
+        else EXPECT_EQ(probeError, error);
     }
 }
 
@@ -147,6 +155,12 @@ TEST(ImageDecoder, DecodesPngAndJpegToStraightRgba) {
 
     const auto png = engine::decodeImage(fileBytes(dir.path() / "a.png"));
     ASSERT_TRUE(png.has_value());
+    for (const char* file : {"a.png", "a.jpg"}) {
+        const std::optional<engine::PictureSize> size = engine::probeImageFile(dir.path() / file);
+        ASSERT_TRUE(size.has_value()) << file;
+        EXPECT_EQ(size->width, 12);
+        EXPECT_EQ(size->height, 10);
+    }
     EXPECT_EQ(png->width, 12);
     EXPECT_EQ(png->height, 10);
     EXPECT_EQ(png->bytes, source.bytes);

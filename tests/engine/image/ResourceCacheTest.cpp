@@ -166,6 +166,39 @@ TEST(ResourceCache, APictureLetGoOfItsPixelsDecodesThemAgainFromItsFile) {
     EXPECT_TRUE(made.holdsPixels());
 }
 
+// A picture is read up to its size when asked for and decoded once its pixels, or what they
+// tell, are first wanted; one damaged past its header then gives no pixels, with one warning.
+TEST(ResourceCache, DecodesAPictureOnlyOnceItsPixelsAreFirstWanted) {
+    FixtureAssets fixture;
+    engine::RgbaPixels half = testsupport::filledPixels(6, 4, {10, 20, 30});
+    testsupport::fillRect(half, 0, 0, 3, 4, {200, 100, 50}, 100);
+    testsupport::writePngFile(fixture.root() / "Image/half.png", half);
+    std::ifstream in(fixture.root() / "Image/half.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    writeFile(fixture.root() / "Image/cut.png", png.substr(0, png.size() - 20));  // its end and more
+    ResourceCache cache(fixture.root());
+
+    const auto picture = cache.image("Image/half.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 6);
+    EXPECT_FALSE(picture->holdsPixels()) << "decoded before anything wanted its pixels";
+    EXPECT_FALSE(picture->isOpaque());
+    EXPECT_TRUE(picture->holdsPixels());
+    EXPECT_EQ(picture->cornerColor(), (engine::Color3{200, 100, 50}));
+    EXPECT_TRUE(picture->pixels().bytes == half.bytes);
+
+    const auto cut = cache.image("Image/cut.png");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->height(), 4) << "its header serves the layout";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(cut->pixels().bytes.empty());
+    EXPECT_TRUE(cut->pixels().bytes.empty());
+    EXPECT_FALSE(cut->isOpaque());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(err), 1u) << err;
+    EXPECT_NE(err.find("cut.png: damaged picture"), std::string::npos) << err;
+}
+
 TEST(ResourceCache, WarnsOnceForEachMissingOrUnreadablePicture) {
     FixtureAssets fixture;
     writeFile(fixture.root() / "Image/broken.png", "this is not a picture");

@@ -41,8 +41,8 @@ protected:
     }
 };
 
-// What a screen shows lives as long as a screen shows it: decoded while the screen is made,
-// its pixels dropped once uploaded, since the renderer keeps its own copy; past the middle of
+// What a screen shows lives as long as a screen shows it: decoded when it is first drawn (not
+// while the screen is made, beside the screen still shown), its pixels dropped once uploaded, since the renderer keeps its own copy; past the middle of
 // the fade away from the screen, which then shows only the next one, its pictures are freed,
 // and their uploads before the next screen's are made. A picture the next screen shows too
 // stays, uploaded once.
@@ -65,7 +65,7 @@ TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOn
     };
     engine.director().runWithScene(screen("a.png"));
     EXPECT_EQ(cache.livePictureCount(), 2u);
-    EXPECT_EQ(cache.heldPixelBytes(), (40u * 30 + 8 * 8) * 4);
+    EXPECT_EQ(cache.heldPixelBytes(), 0u) << "pictures decoded before anything draws them";
     frame();
     EXPECT_EQ(canvas.uploadedCount(), 2u);
     EXPECT_EQ(cache.heldPixelBytes(), 0u) << "decoded pixels kept beside their uploads";
@@ -75,6 +75,7 @@ TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOn
     ASSERT_TRUE(engine.director().isInTransition());
     EXPECT_EQ(cache.livePictureCount(), 3u) << "the outgoing screen, still drawn, and the incoming one";
     EXPECT_EQ(canvas.uploadedCount(), 2u);
+    EXPECT_EQ(cache.heldPixelBytes(), 0u) << "the incoming screen decoded beside the one shown";
     frame();  // the middle of the fade: the incoming screen's first draw
     ASSERT_TRUE(engine.director().isInTransition());
     EXPECT_EQ(cache.livePictureCount(), 2u) << "the picture of the screen no longer drawn is still held";
