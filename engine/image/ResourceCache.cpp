@@ -102,6 +102,10 @@ void ResourceCache::dropUnusedPictures() {
 
 void ResourceCache::dropUnused() {
     dropUnusedPictures();
+    dropFontPagePixels();
+}
+
+void ResourceCache::dropFontPagePixels() {
     // A label composes its text once, from the pages' pixels: the next one decodes them again.
     for (const auto& [path, font] : bitmapFonts_)
         if (font)

@@ -75,6 +75,8 @@ public:
     // Frees the pictures that only the cache holds, and nothing else: for a screen no longer
     // drawn whose successor's labels are yet to be composed from the fonts' pages.
     void dropUnusedPictures();
+    // Frees the pixels of the bitmap fonts' pages alone: once a screen's labels are composed.
+    void dropFontPagePixels();
     std::shared_ptr<const BitmapFont> bitmapFont(std::string_view path);
     std::shared_ptr<TrueTypeFont> trueTypeFont(std::string_view path, int pointSize);
 

@@ -6,6 +6,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 
 // A fade through black: the outgoing scene darkens over the first half, the incoming one
@@ -14,6 +16,8 @@ struct Director::Fade {
     std::unique_ptr<Scene> incoming;
     float durationSec;
     double elapsedSec = 0;
+    // Whether the incoming scene has been drawn: its labels are composed by then.
+    bool incomingDrawn = false;
 };
 
 Director::Director(Engine& engine) : engine_(engine) {
@@ -127,6 +131,11 @@ void Director::drawScene(Canvas& canvas) const {
     canvas.beginFrame();
     drawFrame(canvas);
     canvas.endFrame();
+    // The incoming scene's first frame composed its labels from the fonts' pages; their pixels
+    // (a riddle font's page is 8 MB at twice the resolution) go now instead of at the fade's
+    // end, beside every picture of the new screen.
+    if (fade_ && fade_->elapsedSec >= fade_->durationSec / 2 && !std::exchange(fade_->incomingDrawn, true))
+        engine_.resources().dropFontPagePixels();
 }
 
 void Director::drawShown(const Scene& scene, Canvas& canvas) const {

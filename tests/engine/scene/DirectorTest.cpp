@@ -2,8 +2,10 @@
 #include "engine/render/sdl/OffscreenCanvas.h"
 #include "engine/render/sdl/SdlCanvas.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/BitmapFont.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;
@@ -87,6 +89,27 @@ TEST_F(DirectorTest, APictureIsFreedWithTheLastScreenShowingItAndHoldsNoPixelsOn
     EXPECT_EQ(cache.heldPixelBytes(), 0u);
     const std::size_t decoded = cache.decodeCount();
     EXPECT_EQ(decoded, 3u) << "the picture both screens show was decoded again";
+}
+
+// A font's page is decoded to compose the incoming screen's labels at its first draw, and its
+// pixels go right after that frame, not beside the new screen's pictures until the fade ends.
+TEST_F(DirectorTest, AFontPageLetsItsPixelsGoOnceTheIncomingScreensLabelsAreComposed) {
+    OffscreenCanvas off({800, 480});
+    engine.director().runWithScene(Scene::create(engine));
+    auto next = Scene::create(engine);
+    next->addChild(Label::createWithBMFont(engine, "Level1to20/text.fnt", "ABC"))->setPosition(400, 240);
+    engine.director().replaceScene(std::move(next), 1.0f);
+    const auto font = engine.resources().bitmapFont("Level1to20/text.fnt");
+    ASSERT_NE(font, nullptr);
+    const std::shared_ptr<const Image> page = font->pages().at(0);
+    ASSERT_NE(page, nullptr);
+    // A second of fade at 60 frames a second: its middle is the 31st frame.
+    for (int i = 0; i < 31; ++i) {
+        frames(1);
+        engine.director().drawScene(off.canvas());
+    }
+    ASSERT_TRUE(engine.director().isInTransition());
+    EXPECT_FALSE(page->holdsPixels()) << "the page kept its pixels after the labels were composed";
 }
 
 TEST_F(DirectorTest, FadeBlocksInputAndFreesTheOldSceneWhenItEnds) {
