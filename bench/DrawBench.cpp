@@ -59,8 +59,8 @@ BENCHMARK(DrawFadeFrame)->Unit(benchmark::kMicrosecond);
 // The fade from the level select into level 1, as the window runs it: the tap's frame builds
 // the level, and every frame after is a logic step and a drawing, at the art set of the
 // argument (scale 2 on a target of twice the size). The slowest frame is what a player sees
-// stutter; the screen's pictures are decoded on the tap's frame and uploaded on the first
-// frame that shows the level, halfway through.
+// stutter; the screen's pictures are decoded and uploaded on the first frame that shows the
+// level, halfway through, when the fade is at its darkest (the tap's frame only builds it).
 void FadeIntoLevelFrames(benchmark::State& state) {
     const int scale = int(state.range(0));
     std::vector<double> slowest, medians;
