@@ -75,7 +75,7 @@ int HostSession::advance(double elapsedSec, Canvas* canvas) {
     int ran = 0;
     // A step may send the game to the background or close it; the steps after it wait.
     while (ran < due && !stopped_ && runStep()) ++ran;
-    if (canvas) director().drawScene(*canvas);
+    if (canvas) draw(*canvas);
     if (isAtRest()) restart();
     return ran;
 }
@@ -102,7 +102,9 @@ double HostSession::secondsUntilDue() const {
     return steps_.secondsUntil(*waiting, stepSec());
 }
 
-void HostSession::draw(Canvas& canvas) const { director().drawScene(canvas); }
+void HostSession::draw(Canvas& canvas) {
+    if (director().drawScene(canvas)) restart();
+}
 
 bool HostSession::isRunningFrames() const { return director().isAnimating(); }
 

@@ -99,8 +99,11 @@ public:
     // wait, the wall time until the first falls due; infinity at rest and in the background,
     // where only input (or the foreground) wakes the game. Input queued meanwhile makes it 0.
     double secondsUntilDue() const;
-    // Draws what the screen shows now onto `canvas`, without running a frame.
-    void draw(Canvas& canvas) const;
+    // Draws what the screen shows now onto `canvas`, without running a frame. The drawing that
+    // first shows the screen a fade brings in decodes and uploads its pictures and may take
+    // long: the next advance() runs one step whatever the time, so the fade goes on from where
+    // it was instead of jumping ahead by the time that drawing took.
+    void draw(Canvas& canvas);
     // Whether a frame would run now: false in the background.
     bool isRunningFrames() const;
 

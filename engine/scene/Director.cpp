@@ -127,15 +127,17 @@ void Director::startPendingChange() {
         observer->onTransition(fade_->incoming->screenName(), pendingFadeSec_);
 }
 
-void Director::drawScene(Canvas& canvas) const {
+bool Director::drawScene(Canvas& canvas) const {
     canvas.beginFrame();
     drawFrame(canvas);
     canvas.endFrame();
     // The incoming scene's first frame composed its labels from the fonts' pages; their pixels
     // (a riddle font's page is 8 MB at twice the resolution) go now instead of at the fade's
     // end, beside every picture of the new screen.
-    if (fade_ && fade_->elapsedSec >= fade_->durationSec / 2 && !std::exchange(fade_->incomingDrawn, true))
-        engine_.resources().dropFontPagePixels();
+    if (!fade_ || fade_->elapsedSec < fade_->durationSec / 2 || std::exchange(fade_->incomingDrawn, true))
+        return false;
+    engine_.resources().dropFontPagePixels();
+    return true;
 }
 
 void Director::drawShown(const Scene& scene, Canvas& canvas) const {

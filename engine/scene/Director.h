@@ -54,8 +54,10 @@ public:
 
     // Runs one frame of `dt` seconds; returns false (and does nothing) while stopped.
     bool mainLoop(float dt);
-    // Draws what the screen shows now, the fade included, as one frame of `canvas`.
-    void drawScene(Canvas& canvas) const;
+    // Draws what the screen shows now, the fade included, as one frame of `canvas`; true when
+    // it was the first drawing of the scene a fade brings in, which decodes and uploads that
+    // scene's pictures and so may have taken long.
+    bool drawScene(Canvas& canvas) const;
 
 private:
     void drawFrame(Canvas& canvas) const;

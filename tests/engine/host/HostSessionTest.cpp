@@ -166,6 +166,29 @@ TEST_F(HostSessionTest, AHostFrameRunsTheStepsItsWallTimeCallsForThenDrawsOnce) 
     }
 }
 
+// The drawing that first shows the screen a fade brings in decodes and uploads its pictures:
+// the game does not make up the time it took, so the fade goes on from the darkness it was at.
+TEST_F(HostSessionTest, TheFrameAfterTheFirstDrawingOfAFadedInScreenRunsOneStepWhateverTheTime) {
+    engine::HostSession session({.assetRoot = assets.root()});
+    ASSERT_TRUE(session.start(makeApp(), nullptr, error)) << error;
+    engine::OffscreenCanvas target(session.designSize());
+    EXPECT_EQ(session.advance(1.0 / 60, &target.canvas()), 1);
+    session.director().replaceScene(engine::Scene::create(session.engine()), 1.0f);
+    EXPECT_EQ(session.advance(1.0 / 60, nullptr), 1);  // the fade starts as the step ends
+    ASSERT_TRUE(session.director().isInTransition());
+
+    session.draw(target.canvas());
+    EXPECT_EQ(session.advance(6.0 / 60, nullptr), 6) << "the outgoing screen's drawing counts as usual";
+    // Past the middle of the fade, in frames under the quarter-second cap.
+    EXPECT_EQ(session.advance(13.0 / 60, nullptr) + session.advance(12.0 / 60, nullptr), 25);
+    session.draw(target.canvas());
+    EXPECT_EQ(session.advance(0.2, nullptr), 1)
+        << "the time of the incoming screen's first drawing was made up";
+    session.draw(target.canvas());
+    EXPECT_EQ(session.advance(6.0 / 60, nullptr), 6) << "only its first drawing is not made up";
+    ASSERT_TRUE(session.director().isInTransition());
+}
+
 // Like a level: its tick notices in one step what input changed, and starts moving in the next.
 class LateMover final : public engine::Node {
 public:
