@@ -18,6 +18,10 @@ struct Director::Fade {
     double elapsedSec = 0;
     // Whether the incoming scene has been drawn: its labels are composed by then.
     bool incomingDrawn = false;
+
+    double half() const { return durationSec / 2.0; }
+    // From the middle on only the incoming scene is drawn.
+    bool showsIncoming() const { return elapsedSec >= half(); }
 };
 
 Director::Director(Engine& engine) : engine_(engine) {
@@ -98,12 +102,11 @@ void Director::deliverInput() {
 
 void Director::advanceFade(float dt) {
     if (!fade_) return;
-    const double half = fade_->durationSec / 2;
-    const bool wasFirstHalf = fade_->elapsedSec < half;
+    const bool showedOutgoing = !fade_->showsIncoming();
     fade_->elapsedSec += dt;
     // Past the middle the outgoing scene is never drawn again: its pictures (and their uploads)
     // go before the incoming scene's first draw uploads its own, not beside them.
-    if (wasFirstHalf && fade_->elapsedSec >= half) {
+    if (showedOutgoing && fade_->showsIncoming()) {
         running_->releasePictures();
         engine_.resources().dropUnusedPictures();
     }
@@ -134,8 +137,7 @@ bool Director::drawScene(Canvas& canvas) const {
     // The incoming scene's first frame composed its labels from the fonts' pages; their pixels
     // (a riddle font's page is 8 MB at twice the resolution) go now instead of at the fade's
     // end, beside every picture of the new screen.
-    if (!fade_ || fade_->elapsedSec < fade_->durationSec / 2 || std::exchange(fade_->incomingDrawn, true))
-        return false;
+    if (!fade_ || !fade_->showsIncoming() || std::exchange(fade_->incomingDrawn, true)) return false;
     engine_.resources().dropFontPagePixels();
     return true;
 }
@@ -156,12 +158,10 @@ void Director::drawFrame(Canvas& canvas) const {
         if (running_) drawShown(*running_, canvas);
         return;
     }
-    const double half = fade_->durationSec / 2;
-    const bool firstHalf = fade_->elapsedSec < half;
-    const Scene& shown = firstHalf ? *running_ : *fade_->incoming;
-    drawShown(shown, canvas);
-    const double progress = half > 0 ? fade_->elapsedSec / half : 1;
-    canvas.fadeToBlack(float(firstHalf ? progress : 2 - progress));
+    const bool incoming = fade_->showsIncoming();
+    drawShown(incoming ? *fade_->incoming : *running_, canvas);
+    const double progress = fade_->half() > 0 ? fade_->elapsedSec / fade_->half() : 1;
+    canvas.fadeToBlack(float(incoming ? 2 - progress : progress));
 }
 
 }  // namespace engine
